@@ -1,0 +1,44 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run    install what is missing, build an optimised program, start it
+#   make test   install what is missing, build with sanitizers, run every test
+# and two more for measuring:
+#   make bench  run the benchmarks on an optimised build
+#   make fuzz   run the member-file fuzzer for a minute
+
+RELEASE_DIR := build/release
+TEST_DIR    := build/test
+BENCH_DIR   := build/bench
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps run build test bench fuzz clean
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR)
+
+run: build
+	$(RELEASE_DIR)/kestrelo-net
+
+# The test build uses clang so that the fuzz target builds beside the tests,
+# and AddressSanitizer with UndefinedBehaviorSanitizer so a memory fault fails the run.
+test: deps
+	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON
+	cmake --build $(TEST_DIR)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRELO_BENCH=ON
+	cmake --build $(BENCH_DIR)
+	$(BENCH_DIR)/bench/kestrelo-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON
+	cmake --build $(TEST_DIR) --target fuzz-member-file
+	mkdir -p $(TEST_DIR)/fuzz-corpus
+	$(TEST_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus fuzz/corpus
+
+clean:
+	rm -rf build

@@ -1,0 +1,122 @@
+// Times the work of one keystroke during a net: a member's check-in through the real
+// check-in box (with its record write), the look-alike scan for an unknown call, and the
+// load of a full member file.
+#include "app/AppServices.h"
+#include "app/MainMenu.h"
+#include "app/frmMain.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "platform/Sounds.h"
+#include "roster/NearMatchFinder.h"
+#include "roster/Roster.h"
+#include "roster/WideCaretLineEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentSounds : public Sounds
+{
+public:
+    void play(const QString &) override {}
+};
+
+class NoDialogs : public Dialogs
+{
+public:
+    Button message(QWidget *, const QString &, const QString &, Buttons, Icon, Button b) override { return b; }
+};
+
+QString callOf(int i)
+{
+    return QStringLiteral("K%1%2%3").arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260));
+}
+
+QByteArray memberFile(int members, bool marker)
+{
+    QByteArray bytes;
+    for (int i = 0; i < members; ++i)
+        bytes += MemberRecord{callOf(i), QStringLiteral("NAME %1").arg(i), QStringLiteral("SOMEWHERE")}.toBytes();
+    if (marker)
+        bytes += MemberRecord::endMarker().toBytes();
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+void CheckinOfMember(benchmark::State &state)
+{
+    QTemporaryDir home;
+    const Folders folders(home.path());
+    QDir().mkpath(folders.programFolder());
+    writeFile(folders.memberFilePath(), memberFile(399, true));
+    SettingsStore settings(home.path() + QStringLiteral("/DORVA.ini"));
+    SilentSounds sounds;
+    NoDialogs dialogs;
+    SystemClock clock;
+    frmMain window(AppServices{settings, sounds, dialogs, clock, folders});
+    window.menu->mnuOptionsDisableAutoInsert->setChecked(true);
+    window.Form_Load();
+
+    int next = 0;
+    for (auto _ : state) {
+        if (next == 399) {
+            state.PauseTiming();
+            window.session().clearStations();
+            window.lst1->clear();
+            next = 0;
+            state.ResumeTiming();
+        }
+        window.TxtChkin->setText(callOf(next++));
+        window.txtChkin_KeyDown(13, 0);
+    }
+}
+BENCHMARK(CheckinOfMember)->Unit(benchmark::kMicrosecond);
+
+void SuggestionScan(benchmark::State &state)
+{
+    Roster roster;
+    roster.loadFromBytes(memberFile(399, true));
+    NearMatchFinder finder;
+    for (auto _ : state) {
+        NearMatches matches = finder.SuggestNearMatches(roster, QStringLiteral("W7QQ"));
+        benchmark::DoNotOptimize(matches);
+    }
+}
+BENCHMARK(SuggestionScan)->Unit(benchmark::kMicrosecond);
+
+void LoadFullFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/DORVA.dat");
+    writeFile(path, memberFile(400, false));
+    for (auto _ : state) {
+        Roster roster(path);
+        benchmark::DoNotOptimize(roster.LoadRoster());
+    }
+}
+BENCHMARK(LoadFullFile)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Folders.h"
+
+class Clock;
+class Dialogs;
+class SettingsStore;
+class Sounds;
+
+// What the windows take from the machine, passed in so tests can stand in for each:
+// the settings store, sounds, message boxes, the clock and the program's folders.
+class AppServices
+{
+public:
+    SettingsStore &settings;
+    Sounds &sounds;
+    Dialogs &dialogs;
+    Clock &clock;
+    Folders folders;
+};

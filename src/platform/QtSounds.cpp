@@ -1,0 +1,30 @@
+#include "QtSounds.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+QtSounds::QtSounds(QString dataFolder, QObject *parent)
+    : QObject(parent), dataFolder_(std::move(dataFolder))
+{
+}
+
+QString QtSounds::resolve(const QString &fileName) const
+{
+    if (fileName.contains(QLatin1Char('/')))
+        return fileName;
+    return dataFolder_ + QLatin1Char('/') + fileName;
+}
+
+void QtSounds::play(const QString &fileName)
+{
+    const QString path = resolve(fileName);
+    if (!QFileInfo::exists(path))
+        return;
+    QSoundEffect *&effect = effects_[path];
+    if (!effect) {
+        effect = new QSoundEffect(this);
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Sounds.h"
+
+#include <QHash>
+#include <QObject>
+
+class QSoundEffect;
+
+// Sounds through Qt Multimedia. A bare name is looked for in the shipped data folder;
+// a path is played as it is. Each file is loaded once and kept. A machine without an
+// audio device plays nothing, without blocking and without an error shown.
+class QtSounds : public QObject, public Sounds
+{
+public:
+    explicit QtSounds(QString dataFolder, QObject *parent = nullptr);
+    void play(const QString &fileName) override;
+
+private:
+    QString resolve(const QString &fileName) const;
+
+    QString dataFolder_;
+    QHash<QString, QSoundEffect *> effects_;
+};

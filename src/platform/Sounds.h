@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Plays a short wave sound by file name, in the background; the caller never waits and
+// never learns whether it played. Names without a folder ("ding.wav") are the program's
+// own notice sounds.
+class Sounds
+{
+public:
+    virtual ~Sounds() = default;
+    virtual void play(const QString &fileName) = 0;
+
+    static QString ding() { return QStringLiteral("ding.wav"); }
+    static QString tada() { return QStringLiteral("tada.wav"); }
+};

@@ -1,0 +1,43 @@
+#include "StatusText.h"
+
+namespace {
+const QString NewLine = QStringLiteral("\r\n");
+}
+
+namespace StatusText {
+
+QString invalidCall(const QString &call)
+{
+    return NewLine + call + QStringLiteral("  INVALID CALL");
+}
+
+QString duplicate()
+{
+    return NewLine + QStringLiteral("DUPLICATE");
+}
+
+QString notFound(const QString &call)
+{
+    return NewLine + call + QStringLiteral(" NOT FOUND");
+}
+
+QString addOutcome(const AddResult &result, const QString &call)
+{
+    switch (result.outcome) {
+    case AddOutcome::Exists: return NewLine + QStringLiteral("CALL ALREADY EXISTS");
+    case AddOutcome::Inserted: return NewLine + call + QStringLiteral(" INSERTED");
+    case AddOutcome::Added: return NewLine + call + QStringLiteral(" ADDED");
+    case AddOutcome::Full:
+        return NewLine + QStringLiteral("MEMBER FILE FULL (%1 MEMBERS): DELETE A MEMBER BEFORE ADDING %2")
+                             .arg(Roster::MaxRecords - 1).arg(call);
+    case AddOutcome::Failed: return fileError(result.error);
+    }
+    return {};
+}
+
+QString fileError(const QString &reason)
+{
+    return NewLine + QStringLiteral("MEMBER FILE ERROR: ") + reason.toUpper();
+}
+
+} // namespace StatusText

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Roster.h"
+
+#include <QString>
+
+// The words of the status line. Every status text starts on a new line (CR LF) and is
+// in capitals, most often the call followed by one word.
+namespace StatusText {
+QString invalidCall(const QString &call);
+QString duplicate();
+QString notFound(const QString &call);
+// " INSERTED", " ADDED", "CALL ALREADY EXISTS", or why nothing was added.
+QString addOutcome(const AddResult &result, const QString &call);
+// A member file that could not be read or written, in words.
+QString fileError(const QString &reason);
+}

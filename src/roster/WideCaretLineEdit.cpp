@@ -1,0 +1,103 @@
+#include "WideCaretLineEdit.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+
+namespace {
+
+// Hides the style's thin caret; the box draws its own.
+class NoCaretStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TextCursorWidth)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+WideCaretLineEdit::WideCaretLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    auto *style = new NoCaretStyle;
+    style->setParent(this);
+    setStyle(style);
+    // The wide caret reaches past the thin one's repaint area, so repaint the whole box.
+    connect(this, &QLineEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+}
+
+void WideCaretLineEdit::setCaret(int width, int height)
+{
+    caretSize_ = QSize(width, height);
+    update();
+}
+
+QRect WideCaretLineEdit::caretRect() const
+{
+    if (!hasFocus())
+        return {};
+    const QRect line = cursorRect();
+    const int height = std::min(caretSize_.height() > 0 ? caretSize_.height() : line.height(), this->height());
+    const QRect caret(line.center().x() - 1, line.center().y() - height / 2, caretSize_.width(), height);
+    return caret.intersected(rect());
+}
+
+int WideCaretLineEdit::keyCodeOf(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Escape: return 27;
+    default: return event->key() & 0xffff;
+    }
+}
+
+void WideCaretLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    const int keyCode = keyCodeOf(event);
+    emit keyDown(keyCode, int(event->modifiers() >> 25));
+
+    if (characterFilter) {
+        const QString text = event->text();
+        int code = 0;
+        if (keyCode == 13 || keyCode == 8)
+            code = keyCode;
+        else if (text.size() == 1)
+            code = text.at(0).unicode();
+        if (code != 0 && characterFilter(code) == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void WideCaretLineEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    const QRect caret = caretRect();
+    if (caret.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.fillRect(caret, Qt::white);
+}
+
+void WideCaretLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+void WideCaretLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus();
+}

@@ -1,0 +1,52 @@
+#include "FoldersTest.h"
+
+#include "TestHome.h"
+#include "platform/DataFolder.h"
+#include "platform/QtSounds.h"
+#include "roster/Roster.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+void FoldersTest::foldersUnderHome()
+{
+    const Folders folders(QStringLiteral("/home/op"));
+    QCOMPARE(folders.programFolder(), QStringLiteral("/home/op/Kestrelo Net/Version 1/"));
+    QCOMPARE(folders.sessionFolder(), QStringLiteral("/home/op/DORVA Net/Sessions/"));
+    QCOMPARE(folders.memberFilePath(), QStringLiteral("/home/op/Kestrelo Net/Version 1/DORVA.dat"));
+    QCOMPARE(folders.preamblePath(), QStringLiteral("/home/op/Kestrelo Net/Version 1/TNPreamble.rtf"));
+}
+
+void FoldersTest::firstStartInstallsDefaultsOnce()
+{
+    TestHome home;
+    QDir(home.folders().programFolder()).removeRecursively();
+    QVERIFY(home.folders().ensureProgramFolder(shippedDataFolder()));
+
+    Roster roster(home.folders().memberFilePath());
+    QVERIFY(roster.LoadRoster());
+    QCOMPARE(roster.endIndex(), 1);
+    QCOMPARE(home.memberBytes().size(), 46);
+    QFile preamble(home.folders().preamblePath());
+    QVERIFY(preamble.open(QIODevice::ReadOnly));
+    QVERIFY(preamble.readAll().startsWith("{\\rtf1"));
+
+    // The operator's own files are never replaced.
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
+    QVERIFY(home.folders().ensureProgramFolder(shippedDataFolder()));
+    QCOMPARE(home.memberBytes().size(), 92);
+}
+
+void FoldersTest::soundsWithoutAudioDeviceDoNotBlock()
+{
+    QtSounds sounds(shippedDataFolder());
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &name : {Sounds::ding(), Sounds::tada(), QStringLiteral("IDTime.wav"), QStringLiteral("missing.wav"),
+                                QStringLiteral("/no/such/folder/ding.wav")})
+        sounds.play(name);
+    QTest::qWait(50);
+    QVERIFY(timer.elapsed() < 2000);
+}

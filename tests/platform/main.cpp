@@ -1,0 +1,11 @@
+#include "FoldersTest.h"
+#include "SettingsStoreTest.h"
+#include "TestHome.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return runTests<SettingsStoreTest, FoldersTest>(argc, argv);
+}

@@ -1,0 +1,13 @@
+#include "CallSignTest.h"
+#include "CheckinWindowTest.h"
+#include "MemberFileTest.h"
+#include "NearMatchTest.h"
+#include "TestHome.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return runTests<CallSignTest, MemberFileTest, NearMatchTest, CheckinWindowTest>(argc, argv);
+}
