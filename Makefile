@@ -17,7 +17,7 @@ deps:
 
 build: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RELEASE_DIR)
+	cmake --build $(RELEASE_DIR) --target kestrelo-net
 
 run: build
 	$(RELEASE_DIR)/kestrelo-net

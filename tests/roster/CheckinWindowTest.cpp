@@ -206,7 +206,7 @@ void CheckinWindowTest::newestFourLinesStayInView()
 {
     Net net;
     QListWidget *list = net.window->lst1;
-    for (const QString &call : {"K5ABC", "W5ABC", "KA5ABX", "N5XBC"})
+    for (const char *call : {"K5ABC", "W5ABC", "KA5ABX", "N5XBC"})
         net.enter(call);
     // Room for four lines, as in the smallest window.
     list->setFixedHeight(list->sizeHintForRow(0) * 4 + 2 * list->frameWidth());

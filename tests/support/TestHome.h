@@ -48,10 +48,15 @@ private:
 };
 
 // Runs several test objects in one executable; returns non-zero when any failed.
+template <typename Test>
+int runTest(int argc, char *argv[])
+{
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 template <typename... Tests>
 int runTests(int argc, char *argv[])
 {
-    int failures = 0;
-    ((failures += [&] { Tests test; return QTest::qExec(&test, argc, argv); }()), ...);
-    return failures;
+    return (runTest<Tests>(argc, argv) + ...);
 }
