@@ -58,7 +58,7 @@ void SettingsStore::RemoveSetting(const QString &section, const QString &key)
 {
     QSettings ini(iniPath_, QSettings::IniFormat);
     const QString group = storedSpelling(ini.childGroups(), section);
-    if (group.compare(section, Qt::CaseInsensitive) != 0 || !ini.childGroups().contains(group))
+    if (!ini.childGroups().contains(group))
         return;
     ini.beginGroup(group);
     const QString storedKey = storedSpelling(ini.childKeys(), key);

@@ -23,7 +23,7 @@ SearchResultsFrame::SearchResultsFrame(QWidget *parent)
     lstSG->setObjectName(QStringLiteral("lstSG"));
     lstSG->setAccessibleName(QStringLiteral("Suggested members"));
     for (QListWidget *list : {lstNF, lstSG})
-        list->setFocusPolicy(Qt::ClickFocus);
+        list->setFocusPolicy(Qt::StrongFocus);
     cmdHide = new QPushButton(QStringLiteral("CLEAR"), this);
     cmdHide->setObjectName(QStringLiteral("cmdHide"));
     cmdHide->setAccessibleName(QStringLiteral("Clear search results"));

@@ -10,7 +10,10 @@ StationsFrame::StationsFrame(QWidget *parent)
     lst1 = new QListWidget(this);
     lst1->setObjectName(QStringLiteral("lst1"));
     lst1->setAccessibleName(QStringLiteral("Stations in the net"));
-    lst1->setFocusPolicy(Qt::ClickFocus);
+    // Reachable with Tab, so a screen reader user can pick a station.
+    lst1->setFocusPolicy(Qt::StrongFocus);
+    // Every line has the same height; without this each new line lays out the whole list.
+    lst1->setUniformItemSizes(true);
     QFont font = lst1->font();
     font.setPointSize(12);
     lst1->setFont(font);
