@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sounds.h"
 #include "roster/NearMatchFinder.h"
@@ -26,6 +27,14 @@ class SilentSounds : public Sounds
 {
 public:
     void play(const QString &) override {}
+    void beep() override {}
+};
+
+class NoLocks : public KeyboardLocks
+{
+public:
+    bool isOn(Lock) const override { return false; }
+    void toggle(Lock) override {}
 };
 
 class NoDialogs : public Dialogs
@@ -66,7 +75,8 @@ void CheckinOfMember(benchmark::State &state)
     SilentSounds sounds;
     NoDialogs dialogs;
     SystemClock clock;
-    frmMain window(AppServices{settings, sounds, dialogs, clock, folders});
+    NoLocks locks;
+    frmMain window(AppServices{settings, sounds, dialogs, clock, folders, locks});
     window.menu->mnuOptionsDisableAutoInsert->setChecked(true);
     window.Form_Load();
 

@@ -1,11 +1,11 @@
 #include "app/AppServices.h"
-#include "app/frmMain.h"
+#include "app/Program.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSounds.h"
 #include "platform/SettingsStore.h"
-#include "roster/WideCaretLineEdit.h"
+#include "platform/X11KeyboardLocks.h"
 
 #include <QApplication>
 
@@ -13,6 +13,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
+    // Start-up shows its dialogs before any window stays open; the main window's end,
+    // not the last window closing, ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const QString dataFolder = shippedDataFolder();
     Folders folders;
@@ -22,10 +25,10 @@ int main(int argc, char *argv[])
     QtSounds sounds(dataFolder);
     QtDialogs dialogs;
     SystemClock clock;
+    X11KeyboardLocks locks;
 
-    frmMain mainWindow(AppServices{settings, sounds, dialogs, clock, folders});
-    mainWindow.Form_Load();
-    mainWindow.show();
-    mainWindow.TxtChkin->setFocus();
+    Program program(AppServices{settings, sounds, dialogs, clock, folders, locks});
+    QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit);
+    program.start();
     return app.exec();
 }

@@ -4,11 +4,13 @@
 
 class Clock;
 class Dialogs;
+class KeyboardLocks;
 class SettingsStore;
 class Sounds;
 
 // What the windows take from the machine, passed in so tests can stand in for each:
-// the settings store, sounds, message boxes, the clock and the program's folders.
+// the settings store, sounds, message boxes, the clock, the program's folders and the
+// keyboard's lock keys.
 class AppServices
 {
 public:
@@ -17,4 +19,5 @@ public:
     Dialogs &dialogs;
     Clock &clock;
     Folders folders;
+    KeyboardLocks &locks;
 };

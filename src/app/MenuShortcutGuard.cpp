@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 MenuShortcutGuard::MenuShortcutGuard(QWidget *window)
@@ -12,9 +14,14 @@ MenuShortcutGuard::MenuShortcutGuard(QWidget *window)
 
 void MenuShortcutGuard::guardTextBoxes()
 {
-    for (QLineEdit *box : window_->findChildren<QLineEdit *>()) {
-        box->removeEventFilter(this);
-        box->installEventFilter(this);
+    for (QWidget *box : window_->findChildren<QWidget *>()) {
+        // Dialogs of the window have no menu to give the keys to.
+        if (box->window() != window_)
+            continue;
+        if (qobject_cast<QLineEdit *>(box) || qobject_cast<QTextEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)) {
+            box->removeEventFilter(this);
+            box->installEventFilter(this);
+        }
     }
 }
 

@@ -12,7 +12,7 @@ class MenuShortcutGuard : public QObject
 {
 public:
     explicit MenuShortcutGuard(QWidget *window);
-    // Guards every text box of the window.
+    // Guards every text box of the window (run again once later panels are built).
     void guardTextBoxes();
 
 protected:

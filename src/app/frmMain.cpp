@@ -1,10 +1,17 @@
 #include "frmMain.h"
 
+#include "FrmNetCtl.h"
 #include "MainMenu.h"
 #include "MenuShortcutGuard.h"
+#include "EarlierReleaseKeys.h"
 #include "NetInfoFrame.h"
+#include "ProgramEnd.h"
+#include "frmAbout.h"
+#include "members/MemberEditor.h"
+#include "members/MemberEditorFrame.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sounds.h"
 #include "roster/CheckinFrame.h"
@@ -13,9 +20,13 @@
 #include "roster/StationsFrame.h"
 #include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
+#include "timing/IdentificationTimer.h"
+#include "ui/Appearance.h"
+#include "ui/OptionsMenu.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -29,14 +40,25 @@ const QString WindowCaption = QStringLiteral("Brellin Tuesday Night Net  Net Ver
 }
 
 frmMain::frmMain(AppServices services, QWidget *parent)
-    : QMainWindow(parent), services_(std::move(services)), session_(services_.folders.memberFilePath())
+    : frmMain(std::move(services), StartupValues(), NetIdentity(), parent)
+{
+}
+
+frmMain::frmMain(AppServices services, StartupValues startupValues, NetIdentity netIdentity, QWidget *parent)
+    : QMainWindow(parent), startup(std::move(startupValues)), identity(std::move(netIdentity)),
+      services_(std::move(services)), session_(services_.folders.memberFilePath())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(WindowCaption);
     buildWindow();
+    options = new OptionsMenu(*menu, services_.settings, this);
+    identification = new IdentificationTimer(Timer1, *lblIDTime, *lblStatus, services_.sounds, services_.clock,
+                                             services_.folders, this);
+    appearance_ = std::make_unique<Appearance>(*this, *centralWidget());
+    programEnd_ = std::make_unique<ProgramEnd>(services_, *appearance_);
     connectControls();
-    auto *guard = new MenuShortcutGuard(this);
-    guard->guardTextBoxes();
+    shortcutGuard_ = new MenuShortcutGuard(this);
+    shortcutGuard_->guardTextBoxes();
 }
 
 frmMain::~frmMain() = default;
@@ -51,6 +73,7 @@ void frmMain::buildWindow()
     Fra1 = new CheckinFrame(central);
     FraStations = new StationsFrame(central);
     FraSearch = new SearchResultsFrame(central);
+    fraAdd = new MemberEditorFrame(central);
     CmdExit = new QPushButton(QStringLiteral("73"), central);
     CmdExit->setObjectName(QStringLiteral("CmdExit"));
     CmdExit->setAccessibleName(QStringLiteral("73, end the net"));
@@ -76,11 +99,12 @@ void frmMain::buildWindow()
     grid->addWidget(netInfo, 0, 0, 1, 2);
     grid->addWidget(CmdExit, 0, 2, Qt::AlignCenter);
     grid->addWidget(Fra1, 1, 0);
-    grid->addWidget(FraSearch, 2, 0);
-    grid->addWidget(FraStations, 1, 1, 2, 2);
+    grid->addWidget(fraAdd, 2, 0);
+    grid->addWidget(FraSearch, 3, 0);
+    grid->addWidget(FraStations, 1, 1, 3, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(3, 1);
     resize(1100, 700);
     setFocusProxy(TxtChkin);
 }
@@ -89,6 +113,7 @@ void frmMain::connectControls()
 {
     connect(TxtChkin, &WideCaretLineEdit::keyDown, this, &frmMain::txtChkin_KeyDown);
     connect(TxtChkin, &WideCaretLineEdit::gotFocus, this, &frmMain::TxtChkin_GotFocus);
+    TxtChkin->characterFilter = [this](int keyAscii) { return TxtChkin_KeyPress(keyAscii); };
     connect(lst1, &QListWidget::itemClicked, this, &frmMain::lst1_Click);
     // Moving through the list with the keyboard selects a station as a click does,
     // but leaves the focus in the list.
@@ -100,15 +125,52 @@ void frmMain::connectControls()
     });
     lst1->viewport()->installEventFilter(this);
     connect(FraSearch->cmdHide, &QPushButton::clicked, this, &frmMain::cmdHide_Click);
+    memberEditor = new MemberEditor(*this, *fraAdd);
+    connect(menu->mnuEditAdd, &QAction::triggered, memberEditor, &MemberEditor::mnuEditAdd_Click);
+    connect(menu->mnuEditEdit, &QAction::triggered, memberEditor, &MemberEditor::mnuEditEdit_Click);
+    connect(menu->mnuEditDelete, &QAction::triggered, memberEditor, &MemberEditor::mnuEditDelete_Click);
+    connect(menu->mnuChgCall, &QAction::triggered, memberEditor, &MemberEditor::mnuChgCall_Click);
+    connect(menu->mnuFileDisplayDatabase, &QAction::triggered, memberEditor, &MemberEditor::mnuFileDisplayDatabase_Click);
+    connect(CmdExit, &QPushButton::clicked, this, &frmMain::CmdExit_Click);
+    CmdExit->installEventFilter(this);
+    connect(menu->mnuFileExit, &QAction::triggered, this, &frmMain::CmdExit_Click);
+    connect(netInfo->CmdChange, &QPushButton::clicked, this, &frmMain::CmdChange_Click);
+    connect(menu->mnuChgCtl, &QAction::triggered, this, &frmMain::mnuChgCtl_Click);
+    connect(menu->mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 }
 
 void frmMain::Form_Load()
 {
-    setWindowTitle(WindowCaption + QStringLiteral("  ")
-                   + QLocale::system().toString(services_.clock.now().date(), QLocale::ShortFormat));
+    // Every panel is built by now: the menu's shortcuts must win in all their text boxes.
+    shortcutGuard_->guardTextBoxes();
+
+    // Record_Control_Geometry comes here, before any stored style changes a control.
+
+    const QDate today = services_.clock.now().date();
+    startup.ReportMonth = StartupValues::reportMonthOf(today, QLocale::system());
+    SetNumLock(services_.locks, false);
+    // The session log commands start in Folders::sessionFolder(), whose last folder is "Sessions".
+    setWindowTitle(WindowCaption + QStringLiteral("  ") + QLocale::system().toString(today, QLocale::ShortFormat));
+    session_.SessionChanged = false;
+    centreOnScreen();
     menu->mnuEditEdit->setEnabled(false);
     menu->mnuEditDelete->setEnabled(false);
+
+    SettingsStore &store = services_.settings;
+    if (!store.ReadSetting(QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty()) {
+        appearance_->Restore_Appearance(store);
+        RemoveEarlierReleaseKeys(store);
+        restoreOptions();
+    }
+    showNetCaptions();
     loadMembers();
+
+    // The preamble is loaded into its panel here.
+
+    identification->setScreenSize(QSize(startup.ScreenWidthPx, startup.ScreenHeightPx));
+    // Exactly the operator who said YES at start-up hears the identification reminders.
+    if (store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("User Name")) == identity.NetCtlName)
+        startIdentificationTimer();
     if (!menu->mnuOptionsDisableAutoInsert->isChecked()) {
         // The net control's call is the last word of its caption: net control checks in first.
         TxtChkin->setText(trimSpaces(netInfo->lblNetCtl->text().right(6)));
@@ -209,6 +271,36 @@ void frmMain::AppendStation(int slot)
     lblChkins->setText(QString::number(count));
 }
 
+int frmMain::TxtChkin_KeyPress(int keyAscii)
+{
+    if (keyAscii != 13)
+        return keyAscii;
+    if (menu->mnuOptionsDisableEnterKeyDing->isChecked())
+        return 0;
+    services_.sounds.beep();
+    return keyAscii;
+}
+
+void frmMain::restoreOptions()
+{
+    options->restoreOptions();
+}
+
+void frmMain::startIdentificationTimer()
+{
+    identification->start();
+}
+
+void frmMain::IDTimer_Timer()
+{
+    identification->IDTimer_Timer();
+}
+
+void frmMain::Timer1_Timer()
+{
+    identification->Timer1_Timer();
+}
+
 void frmMain::Change_Caret()
 {
     TxtChkin->setCaret(5, 95);
@@ -216,7 +308,14 @@ void frmMain::Change_Caret()
 
 void frmMain::TxtChkin_GotFocus()
 {
+    // A change of call sign waits for its new call; a pending add for the member's name.
+    if (memberEditor->ChangeCallMode) {
+        fraAdd->TxtNew->setFocus();
+        return;
+    }
     Change_Caret();
+    if (AddPending)
+        fraAdd->txtName->setFocus();
 }
 
 void frmMain::setStatus(const QString &text)
@@ -268,6 +367,8 @@ void frmMain::cmdHide_Click()
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == CmdExit && event->type() == QEvent::MouseButtonPress)
+        CmdExit_MouseDown();
     if (watched == lst1->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         lst1_MouseDown(mouse->button(), mouse->globalPosition().toPoint());
@@ -275,4 +376,122 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         return mouse->button() == Qt::RightButton;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::showNetCaptions()
+{
+    netInfo->lblNetMgr->setText(NetIdentity::caption(identity.NetMgrName, identity.NetMgrCall));
+    netInfo->lblNetCtl->setText(NetIdentity::caption(identity.NetCtlName, identity.NetCtlCall));
+}
+
+void frmMain::centreOnScreen()
+{
+    // Unmeasured (0) when no start-up ran; the window system then places the window.
+    if (startup.ScreenWidthPx > 0 && startup.ScreenHeightPx > 0)
+        move((startup.ScreenWidthPx - width()) / 2, (startup.ScreenHeightPx - height()) / 2);
+}
+
+int frmMain::checkinsFigure() const
+{
+    return int(SettingValue::leadingNumber(lblChkins->text()));
+}
+
+void frmMain::CmdExit_Click()
+{
+    if (!programEnd_->askSaveSession(this, checkinsFigure())) {
+        Change_Caret();
+        TxtChkin->setFocus();
+        return;
+    }
+    Form_Unload();
+}
+
+void frmMain::CmdExit_MouseDown()
+{
+    // Pure green (65280) from the first press on, whatever the answer that follows.
+    QPalette palette = CmdExit->palette();
+    palette.setColor(QPalette::Button, QColor(0, 255, 0));
+    CmdExit->setPalette(palette);
+}
+
+void frmMain::Form_Unload()
+{
+    if (ended_)
+        return;
+    if (!netInfo->lblNetCtl->text().isEmpty() && !netInfo->lblNetMgr->text().isEmpty())
+        programEnd_->unload();
+    endProgram();
+}
+
+bool frmMain::ErrorHandler(const QString &description)
+{
+    if (!programEnd_->handleFailure(this, description, checkinsFigure()))
+        return false;
+    // Ends at once: the window's own end (styles, first-run marker, Caps Lock) does not run.
+    endProgram();
+    return true;
+}
+
+void frmMain::endProgram()
+{
+    ended_ = true;
+    for (QTimer *timer : findChildren<QTimer *>())
+        timer->stop();
+    Timer1.stop();
+    identification->IDTimer.stop();
+    FraSearch->Timer2.stop();
+    for (QWidget *window : {static_cast<QWidget *>(netCtlDialog_.data()), static_cast<QWidget *>(about_.data())}) {
+        if (window)
+            window->hide();
+    }
+    hide();
+    emit programEnded();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // From the title bar: the window's end without the question.
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::mousePressEvent(QMouseEvent *event)
+{
+    Change_Caret();
+    QMainWindow::mousePressEvent(event);
+}
+
+void frmMain::CmdChange_Click()
+{
+    if (netCtlDialog_) {
+        netCtlDialog_->raise();
+        netCtlDialog_->activateWindow();
+        return;
+    }
+    netCtlDialog_ = new FrmNetCtl(*this);
+    connect(netCtlDialog_, &QDialog::finished, netCtlDialog_, &QObject::deleteLater);
+    netCtlDialog_->show();
+}
+
+void frmMain::mnuChgCtl_Click()
+{
+    // The dialog already open beside the window is the one to use.
+    if (netCtlDialog_) {
+        CmdChange_Click();
+        return;
+    }
+    OpenedFromMenu = true;
+    FrmNetCtl dialog(*this);
+    dialog.exec();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    if (!about_) {
+        about_ = new frmAbout(QSize(startup.ScreenWidthPx, startup.ScreenHeightPx), this);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }

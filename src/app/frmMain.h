@@ -1,20 +1,34 @@
 #pragma once
 
 #include "AppServices.h"
+#include "NetIdentity.h"
+#include "StartupValues.h"
 #include "roster/CheckinSession.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
+class Appearance;
 class CheckinFrame;
+class FrmNetCtl;
+class IdentificationTimer;
 class MainMenu;
+class MenuShortcutGuard;
+class MemberEditor;
+class MemberEditorFrame;
 class NetInfoFrame;
+class OptionsMenu;
+class ProgramEnd;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class SearchResultsFrame;
 class StationsFrame;
 class WideCaretLineEdit;
+class frmAbout;
 
 // The main window, where the net is run. It owns the run's state (the member roster,
 // the stations list and its order, the editor's flags) and wires the check-in box, the
@@ -26,6 +40,8 @@ class frmMain : public QMainWindow
 
 public:
     explicit frmMain(AppServices services, QWidget *parent = nullptr);
+    // The values and the identity that start-up settled.
+    frmMain(AppServices services, StartupValues startup, NetIdentity identity, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Brings the window up: date caption, member file, net control checked in first.
@@ -48,12 +64,42 @@ public:
     void lst1_MouseDown(Qt::MouseButton button, const QPoint &globalPos);
     void cmdHide_Click();
 
+    // Start-up restores the Options check marks (only once the program has run before).
+    void restoreOptions();
+    // Starts the identification reminders (when the operator is today's net control).
+    void startIdentificationTimer();
+    void IDTimer_Timer();
+    void Timer1_Timer();
+    // The check-in box's key press: Enter beeps, as in any text box, unless the option
+    // "Disable Enter key Ding" swallows it. Returns the character to type, 0 to swallow.
+    int TxtChkin_KeyPress(int keyAscii);
+
+    // The ways out: "73" and File > Exit ask first; closing the window saves the styles
+    // and ends without asking; ErrorHandler reports a failed command and returns true
+    // when the program is ending (the caller then stops at once).
+    void CmdExit_Click();
+    void CmdExit_MouseDown();
+    void Form_Unload();
+    bool ErrorHandler(const QString &description);
+    bool hasEnded() const { return ended_; }
+
+    // The net manager dialog: beside the window from NET INFO's button, modal from the menu.
+    void CmdChange_Click();
+    void mnuChgCtl_Click();
+    void mnuAbout_Click();
+
     CheckinSession &session() { return session_; }
+    Appearance &appearance() { return *appearance_; }
     AppServices &services() { return services_; }
 
     // Flags of the run shared by the check-in entry and the member editor.
     bool AddPending = false;
     bool KeepStatus = false;
+    // Set while the net manager dialog runs from the menu; its end clears it.
+    bool OpenedFromMenu = false;
+
+    StartupValues startup;
+    NetIdentity identity;
 
     // Controls, named as the operator's manual names them.
     MainMenu *menu;
@@ -61,6 +107,9 @@ public:
     CheckinFrame *Fra1;
     StationsFrame *FraStations;
     SearchResultsFrame *FraSearch;
+    MemberEditorFrame *fraAdd;
+    // Adds, edits, deletes and renames members; holds the editor's modes.
+    MemberEditor *memberEditor;
     WideCaretLineEdit *TxtChkin;
     QLabel *lblStatus;
     QLabel *lblIDTime;
@@ -73,9 +122,17 @@ public:
 
     // Blinks "ID TIME" while an identification alert runs.
     QTimer Timer1;
+    OptionsMenu *options;
+    IdentificationTimer *identification;
+
+signals:
+    // The program is over: every way out ends here, once.
+    void programEnded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void buildWindow();
@@ -85,7 +142,17 @@ private:
     void showUnknown(const CheckinOutcome &outcome);
     void applySearchListFont();
     void loadMembers();
+    void showNetCaptions();
+    void centreOnScreen();
+    void endProgram();
+    int checkinsFigure() const;
 
     AppServices services_;
     CheckinSession session_;
+    std::unique_ptr<Appearance> appearance_;
+    std::unique_ptr<ProgramEnd> programEnd_;
+    QPointer<FrmNetCtl> netCtlDialog_;
+    QPointer<frmAbout> about_;
+    MenuShortcutGuard *shortcutGuard_;
+    bool ended_ = false;
 };

@@ -1,5 +1,6 @@
 #include "QtSounds.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -27,4 +28,9 @@ void QtSounds::play(const QString &fileName)
         effect->setSource(QUrl::fromLocalFile(path));
     }
     effect->play();
+}
+
+void QtSounds::beep()
+{
+    QApplication::beep();
 }

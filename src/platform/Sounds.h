@@ -10,6 +10,8 @@ class Sounds
 public:
     virtual ~Sounds() = default;
     virtual void play(const QString &fileName) = 0;
+    // The desktop's own short warning beep, as a text box gives for a key it refuses.
+    virtual void beep() = 0;
 
     static QString ding() { return QStringLiteral("ding.wav"); }
     static QString tada() { return QStringLiteral("tada.wav"); }

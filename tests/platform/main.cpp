@@ -1,4 +1,5 @@
 #include "FoldersTest.h"
+#include "KeyboardLocksTest.h"
 #include "SettingsStoreTest.h"
 #include "TestHome.h"
 
@@ -7,5 +8,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<SettingsStoreTest, FoldersTest>(argc, argv);
+    return runTests<SettingsStoreTest, FoldersTest, KeyboardLocksTest>(argc, argv);
 }

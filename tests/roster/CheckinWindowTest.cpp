@@ -32,7 +32,9 @@ const QList<QStringList> Club = {
     {"**EOF*"},
 };
 
-// A main window over a member file, loaded as at start-up, with no net control.
+// A main window over a member file, loaded as at start-up, with no net control. The
+// Enter key's own beep is off, so the sounds heard are the entries' own (the beep is
+// tested with the options).
 class Net
 {
 public:
@@ -41,6 +43,7 @@ public:
         home.writeMembers(members);
         window = std::make_unique<frmMain>(home.services());
         window->menu->mnuOptionsDisableAutoInsert->setChecked(!autoInsert);
+        window->menu->mnuOptionsDisableEnterKeyDing->setChecked(true);
         window->Form_Load();
         window->show();
         window->activateWindow();
@@ -162,9 +165,12 @@ void CheckinWindowTest::netControlChecksInFirst()
 {
     TestHome home;
     home.writeMembers(Club);
-    frmMain w(home.services());
-    w.netInfo->lblNetCtl->setText(QStringLiteral("JOE   K5ABC"));
+    NetIdentity identity;
+    identity.NetCtlName = QStringLiteral("JOE");
+    identity.NetCtlCall = QStringLiteral("K5ABC");
+    frmMain w(home.services(), StartupValues(), identity);
     w.Form_Load();
+    QCOMPARE(w.netInfo->lblNetCtl->text(), QStringLiteral("JOE   K5ABC"));
     QCOMPARE(w.lst1->count(), 1);
     QCOMPARE(w.lst1->item(0)->text(), QStringLiteral(" K5ABC JOE MOBILE"));
     QVERIFY(home.sounds.played.isEmpty());
@@ -362,8 +368,9 @@ void CheckinWindowTest::menuShortcutsWorkInCheckinBox()
     QSignalSpy add(net.window->menu->mnuEditAdd, &QAction::triggered);
     QSignalSpy exit(net.window->menu->mnuFileExit, &QAction::triggered);
     QTest::keyClicks(net.window->TxtChkin, QStringLiteral("K5"));
-    QTest::keyClick(net.window->TxtChkin, Qt::Key_A, Qt::ControlModifier);
+    // Exit first: Add then takes the focus to the editor, away from the check-in box.
     QTest::keyClick(net.window->TxtChkin, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(net.window->TxtChkin, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(add.count(), 1);
     QCOMPARE(exit.count(), 1);
     QCOMPARE(net.window->TxtChkin->text(), QStringLiteral("K5"));   // not cut

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "FakeKeyboardLocks.h"
 #include "FakeSounds.h"
 #include "app/AppServices.h"
 #include "platform/Folders.h"
@@ -24,7 +25,7 @@ public:
 
     QString path() const { return dir_.path(); }
     Folders folders() const { return Folders(path()); }
-    AppServices services() { return AppServices{settings, sounds, dialogs, clock, folders()}; }
+    AppServices services() { return AppServices{settings, sounds, dialogs, clock, folders(), locks}; }
 
     // Writes the member file from (call, name, QTH) records; "**EOF*" closes the list
     // and an all-empty record is a hole.
@@ -40,6 +41,7 @@ public:
     FakeSounds sounds;
     FakeDialogs dialogs;
     FakeClock clock;
+    FakeKeyboardLocks locks;
 
 private:
     QTemporaryDir dir_;

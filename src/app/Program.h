@@ -1,0 +1,40 @@
+#pragma once
+
+#include "AppServices.h"
+
+#include <QObject>
+
+#include <memory>
+
+class frmMain;
+class frmsplash;
+
+// The program's run from start to end: the start-up window first, then the main window,
+// loaded the first time it is touched (during start-up when there is no net control,
+// else at the hand-over). ended() says the program is over; main() quits on it, a test
+// watches it.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Program(AppServices services, QObject *parent = nullptr);
+    ~Program() override;
+
+    // Loads the start-up window (its load asks who is operating) and shows it.
+    void start();
+
+    frmsplash *splash() const { return splash_.get(); }
+    // Null until loaded.
+    frmMain *mainWindow() const { return mainWindow_.get(); }
+
+signals:
+    void ended();
+
+private:
+    frmMain &touchMainWindow();
+
+    AppServices services_;
+    std::unique_ptr<frmsplash> splash_;
+    std::unique_ptr<frmMain> mainWindow_;
+};

@@ -1,0 +1,55 @@
+#include "ProgramEnd.h"
+
+#include "AppServices.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyboardLocks.h"
+#include "platform/SettingsStore.h"
+#include "report/MonthlyTallies.h"
+#include "ui/Appearance.h"
+
+ProgramEnd::ProgramEnd(AppServices &services, Appearance &appearance)
+    : services_(services), appearance_(appearance)
+{
+}
+
+ProgramEnd::Answer ProgramEnd::ask(QWidget *parent, const QString &title)
+{
+    switch (services_.dialogs.message(parent, title, saveQuestion(), Dialogs::Buttons::YesNoCancel,
+                                      Dialogs::Icon::Exclamation, Dialogs::Button::Cancel)) {
+    case Dialogs::Button::Yes:
+        return Answer::Yes;
+    case Dialogs::Button::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+bool ProgramEnd::askSaveSession(QWidget *parent, int checkins)
+{
+    const Answer answer = ask(parent, QStringLiteral("SAVE SESSION"));
+    if (answer == Answer::Yes)
+        AddNetToMonth(services_.settings, checkins);
+    return answer != Answer::Cancel;
+}
+
+void ProgramEnd::unload()
+{
+    SetCapsLock(services_.locks, false);
+    appearance_.Save_Appearance(services_.settings);
+    // Written last, so a second run that finds it also finds every style key.
+    if (services_.settings.ReadSetting(QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty())
+        services_.settings.WriteSetting(QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
+}
+
+bool ProgramEnd::handleFailure(QWidget *parent, const QString &description, int checkins)
+{
+    services_.dialogs.message(parent, QString(), description, Dialogs::Buttons::Ok, Dialogs::Icon::Critical,
+                              Dialogs::Button::Ok);
+    const Answer answer = ask(parent, QString());
+    if (answer == Answer::Yes) {
+        AddNetToMonth(services_.settings, checkins);
+        appearance_.saveScreenAndForm(services_.settings);
+    }
+    return answer != Answer::Cancel;
+}

@@ -1,0 +1,21 @@
+#include "KeyboardLocks.h"
+
+namespace {
+
+void setLock(KeyboardLocks &locks, KeyboardLocks::Lock lock, bool on)
+{
+    if (locks.isOn(lock) != on)
+        locks.toggle(lock);
+}
+
+} // namespace
+
+void SetCapsLock(KeyboardLocks &locks, bool on)
+{
+    setLock(locks, KeyboardLocks::Lock::CapsLock, on);
+}
+
+void SetNumLock(KeyboardLocks &locks, bool on)
+{
+    setLock(locks, KeyboardLocks::Lock::NumLock, on);
+}

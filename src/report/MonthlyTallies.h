@@ -1,0 +1,12 @@
+#pragma once
+
+class SettingsStore;
+
+// The month's report figures kept in section "Report" of the settings store: a net adds
+// itself once when the program ends with Yes, and the report window resets the month.
+// The figures are read as numbers (leading numeric part, 0 when none) and written back as
+// decimal text; they are held in wide integers, so a busy month never wraps to a negative
+// count. Traffic is never counted here, only carried over; the new-member list and the
+// report's subject belong to the report windows.
+void AddNetToMonth(SettingsStore &store, int checkinsFigure);
+void ResetMonth(SettingsStore &store);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+class SettingsStore;
+
+// The main window's fonts and colours as kept between runs in the sections "Screen"
+// (the lists and entry boxes), "Form" (captions, frames, window background, line colour)
+// and "FormData" (the net information values). Each group is saved from its reference
+// control (lst1, Label1 and the window, lblNetMgr) and restored onto every member the
+// window has; a control not built yet is passed over. A restored style belongs to its
+// control alone: the controls inside a restyled frame keep their own. When to save and
+// restore is the main window's decision.
+class Appearance
+{
+public:
+    // `window` carries the background; `controls` holds the styled controls.
+    Appearance(QWidget &window, QWidget &controls);
+
+    void Restore_Appearance(const SettingsStore &store);
+    void Save_Appearance(SettingsStore &store) const;
+    // The "Screen" and "Form" keys without the line colour, as the failure path saves them.
+    void saveScreenAndForm(SettingsStore &store) const;
+
+    // The colour of the window's grid lines, as a stored colour value (black until restored).
+    qint32 LineColor = 0;
+    // The whole-point size of the lists, also given to the search lists when they fill.
+    int controlsFontSize = 10;
+
+private:
+    void restoreScreen(const SettingsStore &store);
+    void restoreForm(const SettingsStore &store);
+    void restoreFormData(const SettingsStore &store);
+    QList<QWidget *> find(const QStringList &names) const;
+    QWidget *findOne(const QString &name) const;
+
+    QWidget &window_;
+    QWidget &controls_;
+};

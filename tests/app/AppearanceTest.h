@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+class AppearanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colourValues_data();
+    void colourValues();
+    void systemColourNamesThePalette();
+    void stylesComeBackAtNextStart();
+    void firstRunKeepsBuiltInStyles();
+    void listSize_data();
+    void listSize();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class NetManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void changeAppliesAtOnce_data();
+    void changeAppliesAtOnce();
+    void clearThenCloseStaysOpen();
+    void emptyNameGetsDefaultAtNextStart();
+    void reopenShowsNewManager();
+    void fromButtonBesideWindow();
+    void fromMenuIsModal();
+    void aboutBoxOpensOnce();
+};

@@ -1,0 +1,183 @@
+#include "ProgramEndTest.h"
+
+#include "AppTestSupport.h"
+#include "TestHome.h"
+#include "app/MainMenu.h"
+#include "app/ProgramEnd.h"
+#include "app/frmMain.h"
+#include "roster/WideCaretLineEdit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using AppTest::entry;
+
+namespace {
+
+const QStringList ScreenAndFormKeys = {"Screen/Font", "Screen/Bold", "Screen/Italic", "Screen/Size", "Screen/FGCOLOR",
+                                       "Screen/BGCOLOR", "Form/FGCOLOR", "Form/BGCOLOR", "Form/Font", "Form/Bold",
+                                       "Form/Italic", "Form/Size"};
+const QStringList AllStyleKeys = ScreenAndFormKeys + QStringList{"Form/LineColor", "FormData/Font", "FormData/Bold",
+                                                                 "FormData/Italic", "FormData/Size", "FormData/FontColor"};
+
+// A net under way: net control JOE and ANN checked in, two nets already in the month,
+// Caps Lock on as start-up left it.
+class Net
+{
+public:
+    Net()
+    {
+        home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"W5ABC", "ANN", "AUSTIN"}, {"**EOF*"}});
+        AppTest::write(home.settings, {"Report/Sessions=2", "Report/Checkins=10", "Report/Traffic=1"});
+        NetIdentity identity;
+        identity.NetCtlName = QStringLiteral("JOE");
+        identity.NetCtlCall = QStringLiteral("K5ABC");
+        identity.NetMgrName = QStringLiteral("ANN");
+        identity.NetMgrCall = QStringLiteral("W5ABC");
+        w = std::make_unique<frmMain>(home.services(), StartupValues(), identity);
+        w->Form_Load();
+        w->show();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w.get());
+        w->TxtChkin->setFocus();
+        QTest::keyClicks(w->TxtChkin, QStringLiteral("W5ABC"));
+        QTest::keyClick(w->TxtChkin, Qt::Key_Return);
+        home.locks.capsLock = true;
+    }
+
+    TestHome home;
+    std::unique_ptr<frmMain> w;
+};
+
+} // namespace
+
+void ProgramEndTest::exitPaths_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<bool>("capsLock");
+
+    const int cancel = int(Dialogs::Button::Cancel);
+    const int yes = int(Dialogs::Button::Yes);
+    const int no = int(Dialogs::Button::No);
+    const QStringList untouched = {"Report/Sessions=2", "Report/Checkins=10", "Report/Traffic=1"};
+    const QStringList tallied = {"Report/Sessions=3", "Report/Checkins=12", "Report/Traffic=1"};
+    const QStringList saveSession = {"SAVE SESSION"};
+    const QStringList failure = {"Kestrelo Net", "Kestrelo Net"};
+    const QStringList first = {"First/Firstime=FALSE"};
+    const QStringList nothingSaved = {"Screen/Font absent", "Form/Font absent", "First/Firstime absent"};
+
+    QTest::newRow("73, Cancel") << "73" << cancel << false << saveSession << untouched + nothingSaved
+                                << QStringList{} << true;
+    QTest::newRow("73, No") << "73" << no << true << saveSession << untouched + first << AllStyleKeys << false;
+    QTest::newRow("73, Yes") << "73" << yes << true << saveSession << tallied + first << AllStyleKeys << false;
+    QTest::newRow("Ctrl+X in the check-in box, Yes")
+        << "Ctrl+X" << yes << true << saveSession << tallied + first << AllStyleKeys << false;
+    QTest::newRow("title bar") << "close" << cancel << true << QStringList{} << untouched + first << AllStyleKeys
+                               << false;
+    QTest::newRow("failure, Cancel") << "failure" << cancel << false << failure << untouched + nothingSaved
+                                     << QStringList{} << true;
+    QTest::newRow("failure, No") << "failure" << no << true << failure << untouched + nothingSaved << QStringList{}
+                                 << true;
+    QTest::newRow("failure, Yes")
+        << "failure" << yes << true << failure
+        << tallied + QStringList{"Form/LineColor absent", "FormData/Font absent", "First/Firstime absent"}
+        << ScreenAndFormKeys << true;
+}
+
+void ProgramEndTest::exitPaths()
+{
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, written);
+    QFETCH(bool, capsLock);
+
+    Net net;
+    frmMain &w = *net.w;
+    QSignalSpy ended(&w, &frmMain::programEnded);
+    // The failure path first reports the failure with OK, then asks.
+    net.home.dialogs.answers = {Dialogs::Button(answer)};
+    if (way == QLatin1String("failure"))
+        net.home.dialogs.answers.prepend(Dialogs::Button::Ok);
+    if (way == QLatin1String("73"))
+        QTest::mouseClick(w.CmdExit, Qt::LeftButton);
+    else if (way == QLatin1String("Ctrl+X"))
+        QTest::keyClick(w.TxtChkin, Qt::Key_X, Qt::ControlModifier);
+    else if (way == QLatin1String("close"))
+        w.close();
+    else
+        QCOMPARE(w.ErrorHandler(QStringLiteral("Disk full")), ends);
+
+    QCOMPARE(ended.count(), ends ? 1 : 0);
+    QCOMPARE(w.isVisible(), !ends);
+    QStringList titles;
+    for (const FakeDialogs::Asked &box : net.home.dialogs.asked)
+        titles.append(box.title);
+    QCOMPARE(titles, asked);
+    if (!asked.isEmpty()) {
+        const FakeDialogs::Asked &question = net.home.dialogs.asked.last();
+        QCOMPARE(question.text, ProgramEnd::saveQuestion());
+        QCOMPARE(question.buttons, Dialogs::Buttons::YesNoCancel);
+        QCOMPARE(question.icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(question.defaultButton, Dialogs::Button::Cancel);
+    }
+    if (way == QLatin1String("failure")) {
+        QCOMPARE(net.home.dialogs.asked.first().text, QStringLiteral("Disk full"));
+        QCOMPARE(net.home.dialogs.asked.first().icon, Dialogs::Icon::Critical);
+    }
+    for (const QString &expected : after)
+        QCOMPARE(AppTest::entryLike(net.home.settings, expected), expected);
+    for (const QString &key : written)
+        QVERIFY2(!entry(net.home.settings, key).endsWith(QLatin1String(" absent")), qPrintable(key));
+    QCOMPARE(net.home.locks.capsLock, capsLock);
+
+    // A second close after the end asks and writes nothing more.
+    const int questions = int(net.home.dialogs.asked.size());
+    if (ends) {
+        w.close();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(int(net.home.dialogs.asked.size()), questions);
+    }
+}
+
+void ProgramEndTest::cancelKeepsTheNetGoing()
+{
+    Net net;
+    frmMain &w = *net.w;
+    net.home.dialogs.answers = {Dialogs::Button::Cancel};
+    w.menu->mnuFileExit->trigger();
+    QCOMPARE(w.lst1->count(), 2);
+    QCOMPARE(w.lblChkins->text(), QStringLiteral("2"));
+    QVERIFY(w.TxtChkin->hasFocus());
+    QCOMPARE(w.TxtChkin->caretSize(), QSize(5, 95));
+    QTest::keyClicks(w.TxtChkin, QStringLiteral("K5ABC"));
+    QTest::keyClick(w.TxtChkin, Qt::Key_Return);
+    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nDUPLICATE"));
+}
+
+void ProgramEndTest::exitButtonTurnsGreenOnAnyPress()
+{
+    Net net;
+    frmMain &w = *net.w;
+    const QColor before = w.CmdExit->palette().color(QPalette::Button);
+    QVERIFY(before != QColor(0, 255, 0));
+    QTest::mousePress(w.CmdExit, Qt::RightButton);
+    QTest::mouseRelease(w.CmdExit, Qt::RightButton);
+    QCOMPARE(w.CmdExit->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QVERIFY(net.home.dialogs.asked.isEmpty());   // a right press is not a click
+    net.home.dialogs.answers = {Dialogs::Button::Cancel};
+    QTest::mouseClick(w.CmdExit, Qt::LeftButton);
+    QCOMPARE(net.home.dialogs.asked.size(), 1);
+    QCOMPARE(w.CmdExit->palette().color(QPalette::Button), QColor(0, 255, 0));
+}

@@ -1,0 +1,431 @@
+#include "StartupTest.h"
+
+#include "AppTestSupport.h"
+#include "TestHome.h"
+#include "app/NetInfoFrame.h"
+#include "app/Program.h"
+#include "app/SplashSayings.h"
+#include "app/SplashStartup.h"
+#include "app/frmMain.h"
+#include "app/frmUserName.h"
+#include "app/frmsplash.h"
+#include "roster/WideCaretLineEdit.h"
+#include "timing/IdentificationTimer.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using AppTest::entry;
+
+namespace {
+
+const QStringList Returning = {"Settings/User Name=Joe", "Settings/User Call=K5ABC", "Settings/NetMgr=ANN",
+                               "Settings/NetMgrCall=W5ABC"};
+
+// How the operator answers the user information dialog.
+class Answer
+{
+public:
+    bool edit = false;
+    QString name;   // typed into the name box; null leaves the box as it came
+    QString call;
+    bool yes = false;
+    bool close = false;   // closed from its title bar instead of Continue
+};
+
+void give(frmUserName &dialog, const Answer &answer)
+{
+    if (answer.edit)
+        dialog.CmdChange->click();
+    if (!answer.name.isNull()) {
+        dialog.txtUser->clear();
+        QTest::keyClicks(dialog.txtUser, answer.name);
+        dialog.txtUserCall->clear();
+        QTest::keyClicks(dialog.txtUserCall, answer.call);
+    }
+    if (answer.yes)
+        dialog.OptYes->click();
+    if (answer.close)
+        dialog.reject();
+    else
+        dialog.CmdExit->click();
+}
+
+Answer answer(bool yes, const QString &name = {}, const QString &call = {}, bool edit = false, bool close = false)
+{
+    Answer a;
+    a.yes = yes;
+    a.name = name;
+    a.call = call;
+    a.edit = edit;
+    a.close = close;
+    return a;
+}
+
+Answer continueAtOnce() { return answer(false); }
+Answer sayYes() { return answer(true); }
+
+QStringList with(QStringList base, const QStringList &more)
+{
+    return base + more;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+void StartupTest::decisions_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<Answer>("given");
+    QTest::addColumn<QString>("askedWith");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<bool>("heading");
+    QTest::addColumn<QString>("netControl");
+    QTest::addColumn<bool>("early");
+    QTest::addColumn<bool>("reminder");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("new operator says YES")
+        << QStringList{} << 15 << answer(true, "jane doe", "k5jd") << "|" << "JANE DOE" << true << "JANE DOE/K5JD"
+        << false << false
+        << QStringList{"Settings/User Name=JANE DOE", "Settings/User Call=K5JD", "Settings/NetMgr=WENDO",
+                       "Settings/NetMgrCall=QX5QQ", "Report/ResetReport=True"};
+    QTest::newRow("new operator without YES")
+        << QStringList{} << 15 << answer(false, "jane doe", "k5jd") << "|" << "JANE DOE" << false << "/" << true
+        << false << QStringList{"Settings/User Name=JANE DOE", "Settings/User Call=K5JD", "Report/ResetReport absent"};
+    QTest::newRow("new operator enters nothing")
+        << QStringList{} << 15 << continueAtOnce() << "|" << "" << false << "/" << true << false
+        << QStringList{"Settings/User Name=", "Settings/User Call=", "Report/ResetReport=True"};
+    QTest::newRow("returning operator continues at once")
+        << Returning << 15 << continueAtOnce() << "Joe|K5ABC" << "JOE" << false << "/" << true << false
+        << QStringList{"Settings/User Name=Joe", "Settings/NetMgr=ANN", "Settings/NetMgrCall=W5ABC"};
+    QTest::newRow("returning operator says YES")
+        << Returning << 15 << sayYes() << "Joe|K5ABC" << "JOE" << true << "Joe/K5ABC" << false << false
+        << QStringList{"Settings/User Name=Joe", "Report/ResetReport=True"};
+    QTest::newRow("returning operator edits in lower case and says YES")
+        << Returning << 15 << answer(true, "ann lee", "w5abc", true) << "Joe|K5ABC" << "ANN LEE" << true
+        << "ANN LEE/W5ABC" << false << false
+        << QStringList{"Settings/User Name=ANN LEE", "Settings/User Call=W5ABC"};
+    QTest::newRow("typing without EDIT is not kept")
+        << Returning << 15 << answer(true, "bob", "n5bob") << "Joe|K5ABC" << "JOE" << true << "Joe/K5ABC" << false
+        << false << QStringList{"Settings/User Name=Joe", "Settings/User Call=K5ABC"};
+    QTest::newRow("dialog closed after EDIT leaves everything")
+        << Returning << 15 << answer(true, "ann", "w5abc", true, true) << "Joe|K5ABC" << "JOE" << false << "/"
+        << true << false << QStringList{"Settings/User Name=Joe", "Settings/User Call=K5ABC"};
+    QTest::newRow("reminder on the 3rd")
+        << with(Returning, {"Report/ResetReport=False", "Report/Checkins=12"}) << 3 << sayYes() << "Joe|K5ABC"
+        << "JOE" << true << "Joe/K5ABC" << false << true << QStringList{"Report/ResetReport=False"};
+    QTest::newRow("no reminder on the 3rd after a reset")
+        << with(Returning, {"Report/ResetReport=True", "Report/Checkins=12"}) << 3 << sayYes() << "Joe|K5ABC"
+        << "JOE" << true << "Joe/K5ABC" << false << false << QStringList{"Report/ResetReport=True"};
+    QTest::newRow("no reminder without check-ins")
+        << with(Returning, {"Report/ResetReport=False", "Report/Checkins=0"}) << 7 << sayYes() << "Joe|K5ABC"
+        << "JOE" << true << "Joe/K5ABC" << false << false << QStringList{"Report/ResetReport=False"};
+    QTest::newRow("re-armed on the 8th")
+        << with(Returning, {"Report/ResetReport=True", "Report/Checkins=12"}) << 8 << sayYes() << "Joe|K5ABC"
+        << "JOE" << true << "Joe/K5ABC" << false << false << QStringList{"Report/ResetReport=False"};
+    QTest::newRow("nothing on the 9th")
+        << with(Returning, {"Report/ResetReport=True", "Report/Checkins=12"}) << 9 << sayYes() << "Joe|K5ABC"
+        << "JOE" << true << "Joe/K5ABC" << false << false << QStringList{"Report/ResetReport=True"};
+    QTest::newRow("not net control on the 8th")
+        << with(Returning, {"Report/ResetReport=True"}) << 8 << continueAtOnce() << "Joe|K5ABC" << "JOE" << false
+        << "/" << true << false << QStringList{"Report/ResetReport=True"};
+    QTest::newRow("value never written asks nothing")
+        << with(Returning, {"Report/ResetReport=maybe", "Report/Checkins=12"}) << 8 << sayYes() << "Joe|K5ABC"
+        << "JOE" << true << "Joe/K5ABC" << false << false << QStringList{"Report/ResetReport=maybe"};
+    QTest::newRow("empty net manager gets the default call too")
+        << QStringList{"Settings/User Name=Joe", "Settings/NetMgr=", "Settings/NetMgrCall=K1XX"} << 15
+        << continueAtOnce() << "Joe|" << "JOE" << false << "/" << true << false
+        << QStringList{"Settings/NetMgr=WENDO", "Settings/NetMgrCall=QX5QQ"};
+    QTest::newRow("empty NMFlag is removed")
+        << with(Returning, {"Settings/NMFlag="}) << 15 << continueAtOnce() << "Joe|K5ABC" << "JOE" << false << "/"
+        << true << false << QStringList{"Settings/NMFlag absent"};
+    QTest::newRow("NMFlag with text stays")
+        << with(Returning, {"Settings/NMFlag=1"}) << 15 << continueAtOnce() << "Joe|K5ABC" << "JOE" << false << "/"
+        << true << false << QStringList{"Settings/NMFlag=1"};
+}
+
+void StartupTest::decisions()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(int, day);
+    QFETCH(Answer, given);
+    QFETCH(QString, askedWith);
+    QFETCH(QString, shownName);
+    QFETCH(bool, heading);
+    QFETCH(QString, netControl);
+    QFETCH(bool, early);
+    QFETCH(bool, reminder);
+    QFETCH(QStringList, after);
+
+    TestHome home;
+    AppTest::write(home.settings, stored);
+    NetIdentity identity;
+    QString asked;
+    int loadedEarly = 0;
+    SplashStartup startup(home.settings, identity);
+    const SplashOutcome outcome = startup.run(
+        QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')),
+        [&](const QString &name, const QString &call) {
+            asked = name + u'|' + call;
+            frmUserName dialog(identity, home.settings, QSize(800, 600));
+            dialog.txtUser->setText(name);
+            dialog.txtUserCall->setText(call);
+            give(dialog, given);
+        },
+        [&] { ++loadedEarly; });
+
+    QCOMPARE(asked, askedWith);
+    QCOMPARE(outcome.shownName, shownName);
+    QCOMPARE(outcome.netControlHeading, heading);
+    QCOMPARE(identity.NetCtlName + u'/' + identity.NetCtlCall, netControl);
+    QCOMPARE(outcome.mainWindowLoadedEarly, early);
+    QCOMPARE(loadedEarly, early ? 1 : 0);
+    QCOMPARE(outcome.reportReminder, reminder);
+    QCOMPARE(identity.UserName, home.settings.ReadSetting(QStringLiteral("Settings"), QStringLiteral("User Name")));
+    QCOMPARE(identity.NetMgrName, home.settings.ReadSetting(QStringLiteral("Settings"), QStringLiteral("NetMgr")));
+    for (const QString &expected : after)
+        QCOMPARE(AppTest::entryLike(home.settings, expected), expected);
+}
+
+void StartupTest::pickRandom_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("index");
+    QTest::newRow("0") << 0.0 << 1;
+    QTest::newRow("just below 0.1") << 0.0999 << 1;
+    QTest::newRow("0.1") << 0.1 << 2;
+    QTest::newRow("0.55") << 0.55 << 6;
+    QTest::newRow("just below 1") << 0.99999 << 10;
+}
+
+void StartupTest::pickRandom()
+{
+    QFETCH(double, r);
+    QFETCH(int, index);
+    QCOMPARE(SplashStartup::PickRandom(1, 10, r), index);
+    QVERIFY(!SplashSayings::at(index).isEmpty());
+    QVERIFY(SplashSayings::at(index).size() <= 75);
+}
+
+void StartupTest::dateValues_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::newRow("5 March") << QDate(2024, 3, 5) << "05" << "March";
+    QTest::newRow("31 December") << QDate(2026, 12, 31) << "31" << "December";
+    QTest::newRow("8 May") << QDate(2025, 5, 8) << "08" << "May";
+}
+
+void StartupTest::dateValues()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QCOMPARE(StartupValues::todayDayOf(today), day);
+    QCOMPARE(StartupValues::reportMonthOf(today, QLocale(QLocale::English, QLocale::UnitedStates)), month);
+}
+
+void StartupTest::splashGreetsAndHandsOver()
+{
+    TestHome home;
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
+    AppTest::write(home.settings, Returning);
+    Program program(home.services());
+    AppTest::answerUserDialog([](frmUserName &dialog) {
+        // The operator sees the dialog alone: the start-up window is not up yet.
+        QVERIFY(!dialog.parentWidget());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("USER INFORMATION"));
+        QCOMPARE(dialog.txtUser->text(), QStringLiteral("Joe"));
+        QVERIFY(!dialog.OptYes->isChecked());
+        give(dialog, sayYes());
+    });
+    program.start();
+
+    frmsplash &splash = *program.splash();
+    QVERIFY(home.locks.capsLock);
+    QCOMPARE(splash.windowTitle(), QStringLiteral("Kestrelo NET"));
+    QVERIFY(splash.isVisible());
+    QVERIFY(splash.lblGM->isVisible());
+    QCOMPARE(splash.lblName->text(), QStringLiteral("JOE"));
+    QVERIFY(splash.Label6->isVisible());
+    QCOMPARE(splash.lblNetCtlName->text(), QStringLiteral("Joe"));
+    QCOMPARE(splash.lblNetCtlCall->text(), QStringLiteral("K5ABC"));
+    QVERIFY(splash.sayingIndex >= 1 && splash.sayingIndex <= 10);
+    QCOMPARE(splash.fraSplash->title(), SplashSayings::at(splash.sayingIndex));
+    QCOMPARE(splash.values.TodayDay, QStringLiteral("15"));
+    QCOMPARE(splash.values.ProgramFolder, home.folders().programFolder());
+    QCOMPARE(splash.values.NetFolderName, QStringLiteral("DORVA Net"));
+    QVERIFY(splash.Timer1.isActive());
+    QCOMPARE(splash.Timer1.interval(), 5000);
+    QVERIFY(!program.mainWindow());   // a net control: the main window waits for the timer
+
+    splash.Timer1_Timer();
+    frmMain *main = program.mainWindow();
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash.Timer1.isActive());
+    QCOMPARE(main->netInfo->lblNetCtl->text(), QStringLiteral("Joe   K5ABC"));
+    QCOMPARE(main->netInfo->lblNetMgr->text(), QStringLiteral("ANN   W5ABC"));
+    QCOMPARE(main->lst1->item(0)->text(), QStringLiteral(" K5ABC JOE MOBILE"));
+    QCOMPARE(main->startup.ScreenWidthPx, splash.values.ScreenWidthPx);
+}
+
+void StartupTest::noNetControlLoadsMainWindowEarly()
+{
+    TestHome home;
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
+    AppTest::write(home.settings, Returning);
+    Program program(home.services());
+    AppTest::answerUserDialog([](frmUserName &dialog) { give(dialog, continueAtOnce()); });
+    program.start();
+
+    frmMain *main = program.mainWindow();
+    QVERIFY(main);
+    QVERIFY(!main->isVisible());
+    QVERIFY(!program.splash()->Label6->isVisible());
+    QCOMPARE(main->netInfo->lblNetCtl->text(), QStringLiteral("NONE"));
+    QCOMPARE(main->lst1->count(), 0);
+    QCOMPARE(main->lblStatus->text(), QStringLiteral("\r\n  INVALID CALL"));
+    QCOMPARE(home.sounds.played, QStringList{"ding.wav"});
+    QVERIFY(!main->identification->IDTimer.isActive());
+
+    program.splash()->Timer1_Timer();
+    QCOMPARE(program.mainWindow(), main);   // loaded once
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->netInfo->lblNetCtl->text(), QStringLiteral("NONE"));
+    QCOMPARE(home.sounds.played, QStringList{"ding.wav"});
+}
+
+void StartupTest::closingSplashHandsOverAtOnce()
+{
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    AppTest::write(home.settings, Returning);
+    Program program(home.services());
+    AppTest::answerUserDialog([](frmUserName &dialog) { give(dialog, sayYes()); });
+    program.start();
+    program.splash()->close();
+    QVERIFY(program.mainWindow());
+    QVERIFY(program.mainWindow()->isVisible());
+    QVERIFY(!program.splash()->Timer1.isActive());
+}
+
+void StartupTest::sayingSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("points");
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << 18;
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 12;
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << 12;
+}
+
+void StartupTest::sayingSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, points);
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    AppTest::write(home.settings, Returning);
+    std::unique_ptr<frmMain> main;
+    frmsplash splash(home.services(), [&]() -> frmMain & {
+        if (!main)
+            main = std::make_unique<frmMain>(home.services(), splash.values, splash.identity);
+        return *main;
+    });
+    splash.primaryScreenSize = [screen] { return screen; };
+    AppTest::answerUserDialog([](frmUserName &dialog) { give(dialog, sayYes()); });
+    splash.Form_Load();
+    QCOMPARE(splash.fraSplash->font().pointSize(), points);
+    QCOMPARE(splash.values.ScreenWidthPx, screen.width());
+    QCOMPARE(splash.values.ScreenHeightPx, screen.height());
+}
+
+void StartupTest::reminderIsShownOnce()
+{
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    home.clock.time = QDateTime(QDate(2026, 12, 3), QTime(19, 0));
+    AppTest::write(home.settings, with(Returning, {"Report/ResetReport=False", "Report/Checkins=12"}));
+    Program program(home.services());
+    AppTest::answerUserDialog([](frmUserName &dialog) { give(dialog, sayYes()); });
+    program.start();
+    QCOMPARE(home.dialogs.asked.size(), 1);
+    const FakeDialogs::Asked &box = home.dialogs.asked.first();
+    QCOMPARE(box.title, QStringLiteral("RESET NET REPORT"));
+    QCOMPARE(box.text, QStringLiteral("Your Net Report for last month has not been reset.\n"
+                                      "Please reset your report before you save todays report!"));
+    QCOMPARE(box.icon, Dialogs::Icon::Exclamation);
+    QCOMPARE(box.buttons, Dialogs::Buttons::Ok);
+}
+
+void StartupTest::earlierReleaseKeys_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("after");
+    const QStringList window = {"Settings/Height=1", "Settings/Left=2", "Settings/Width=3"};
+    const QStringList switches = {"Settings/AutoInsertEnabled=True", "Settings/DisableDing=True",
+                                  "Settings/DisableWindowFlash=True"};
+    QTest::newRow("Top alone takes the whole group")
+        << QStringList{"First/Firstime=FALSE", "Settings/Top=100"}
+        << QStringList{"Settings/Top absent", "Settings/Height absent", "Settings/Left absent", "Settings/Width absent"};
+    QTest::newRow("without Top the group stays")
+        << with({"First/Firstime=FALSE"}, window) << window;
+    QTest::newRow("the four switches go together")
+        << with({"First/Firstime=FALSE", "Settings/AutoInsertChecked=True"}, switches)
+        << QStringList{"Settings/AutoInsertChecked absent", "Settings/AutoInsertEnabled absent",
+                       "Settings/DisableDing absent", "Settings/DisableWindowFlash absent"};
+    QTest::newRow("the first run removes nothing")
+        << QStringList{"Settings/Top=100", "Settings/AutoInsertChecked=True"}
+        << QStringList{"Settings/Top=100", "Settings/AutoInsertChecked=True", "Options/Disable_AI absent"};
+}
+
+void StartupTest::earlierReleaseKeys()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, after);
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    AppTest::write(home.settings, stored);
+    frmMain w(home.services());
+    w.Form_Load();
+    for (const QString &expected : after)
+        QCOMPARE(AppTest::entryLike(home.settings, expected), expected);
+}
+
+void StartupTest::identificationFollowsExactName_data()
+{
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("netControl");
+    QTest::addColumn<bool>("reminders");
+    QTest::newRow("same text") << "JOE" << "JOE" << true;
+    QTest::newRow("differs in case") << "Joe" << "JOE" << false;
+    QTest::newRow("no net control") << "JOE" << "" << false;
+    QTest::newRow("nobody at all") << "" << "" << true;
+}
+
+void StartupTest::identificationFollowsExactName()
+{
+    QFETCH(QString, storedName);
+    QFETCH(QString, netControl);
+    QFETCH(bool, reminders);
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    home.settings.WriteSetting(QStringLiteral("Settings"), QStringLiteral("User Name"), storedName);
+    NetIdentity identity;
+    identity.NetCtlName = netControl;
+    frmMain w(home.services(), StartupValues(), identity);
+    w.Form_Load();
+    QCOMPARE(w.identification->IDTimer.isActive(), reminders);
+}

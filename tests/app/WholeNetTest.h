@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QObject>
+
+class WholeNetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeNetThroughTheWindows();
+};

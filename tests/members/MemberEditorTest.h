@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class MemberEditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addStoresMember_data();
+    void addStoresMember();
+    void addOfExistingCall_data();
+    void addOfExistingCall();
+    void addWithoutDigitIsRefused();
+    void secondAddKeepsTheCall();
+    void addToFullFileIsRefused();
+    void editOfThirdStation();
+    void cancelAfterAdd();
+    void emptyCallIsNeverWritten_data();
+    void emptyCallIsNeverWritten();
+    void boxesFilterKeys_data();
+    void boxesFilterKeys();
+    void enterUpperCasesTheBox();
+    void invalidCallIsRefusedOnLeavingTheBox();
+    void menuAndWindowSwitchesKeepTheBoxes();
+    void controlsSayWhatTheyAre();
+};

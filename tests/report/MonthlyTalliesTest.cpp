@@ -1,0 +1,81 @@
+#include "MonthlyTalliesTest.h"
+
+#include "TestHome.h"
+#include "report/MonthlyTallies.h"
+
+#include <QTest>
+
+namespace {
+
+const QString Report = QStringLiteral("Report");
+
+// Writes the stored figures; an empty text leaves the key absent.
+void store(TestHome &home, const QString &sessions, const QString &checkins, const QString &traffic)
+{
+    const QList<std::pair<QString, QString>> figures{{"Sessions", sessions}, {"Checkins", checkins}, {"Traffic", traffic}};
+    for (const auto &[key, value] : figures) {
+        if (!value.isEmpty())
+            home.settings.WriteSetting(Report, key, value);
+    }
+}
+
+QStringList figures(TestHome &home)
+{
+    return {home.settings.ReadSetting(Report, QStringLiteral("Sessions")),
+            home.settings.ReadSetting(Report, QStringLiteral("Checkins")),
+            home.settings.ReadSetting(Report, QStringLiteral("Traffic"))};
+}
+
+} // namespace
+
+void MonthlyTalliesTest::addNetToMonth_data()
+{
+    QTest::addColumn<QStringList>("before");   // sessions, check-ins, traffic as stored ("" = absent)
+    QTest::addColumn<int>("checkinsFigure");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("first run ever") << QStringList{"", "", ""} << 3 << QStringList{"1", "3", "0"};
+    QTest::newRow("adds to the month") << QStringList{"4", "51", "2"} << 12 << QStringList{"5", "63", "2"};
+    QTest::newRow("an empty net still counts as a session") << QStringList{"4", "51", "2"} << 0 << QStringList{"5", "51", "2"};
+    QTest::newRow("past 32767 never wraps") << QStringList{"32767", "32767", "32767"} << 12
+                                            << QStringList{"32768", "32779", "32767"};
+    QTest::newRow("figures typed in the report editor") << QStringList{" 7 nets", "abc", "2.5"} << 1
+                                                        << QStringList{"8", "1", "2"};
+}
+
+void MonthlyTalliesTest::addNetToMonth()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, checkinsFigure);
+    QFETCH(QStringList, after);
+    TestHome home;
+    store(home, before[0], before[1], before[2]);
+    AddNetToMonth(home.settings, checkinsFigure);
+    QCOMPARE(figures(home), after);
+}
+
+void MonthlyTalliesTest::trafficKeptOverManyNets()
+{
+    TestHome home;
+    store(home, QString(), QString(), QStringLiteral("7"));
+    for (int net = 0; net < 3; ++net)
+        AddNetToMonth(home.settings, 5);
+    QCOMPARE(figures(home), (QStringList{"3", "15", "7"}));
+}
+
+void MonthlyTalliesTest::resetKeepsTrafficAndNewMembers()
+{
+    TestHome home;
+    store(home, QStringLiteral("4"), QStringLiteral("51"), QStringLiteral("7"));
+    home.settings.WriteSetting(Report, QStringLiteral("ResetReport"), QStringLiteral("False"));
+    home.settings.WriteSetting(QStringLiteral("NewMember"), QStringLiteral("0"), QStringLiteral(" SMITH K5NEW"));
+
+    ResetMonth(home.settings);
+
+    QCOMPARE(figures(home), (QStringList{"0", "0", "7"}));
+    QCOMPARE(home.settings.ReadSetting(Report, QStringLiteral("ResetReport")), QStringLiteral("True"));
+    QCOMPARE(home.settings.ReadSetting(QStringLiteral("NewMember"), QStringLiteral("0")), QStringLiteral(" SMITH K5NEW"));
+    // The next net starts the new month.
+    AddNetToMonth(home.settings, 9);
+    QCOMPARE(figures(home), (QStringList{"1", "9", "7"}));
+}

@@ -1,0 +1,10 @@
+#include "OptionsMenuTest.h"
+#include "TestHome.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return runTests<OptionsMenuTest>(argc, argv);
+}
