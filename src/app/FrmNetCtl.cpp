@@ -1,6 +1,7 @@
 #include "FrmNetCtl.h"
 
 #include "NetInfoFrame.h"
+#include "ScreenCentre.h"
 #include "frmMain.h"
 #include "platform/SettingsStore.h"
 #include "roster/WideCaretLineEdit.h"
@@ -76,7 +77,7 @@ FrmNetCtl::FrmNetCtl(frmMain &main)
 void FrmNetCtl::Form_Load()
 {
     adjustSize();
-    move((main_.startup.ScreenWidthPx - width()) / 2, (main_.startup.ScreenHeightPx - height()) / 2);
+    centreOnScreen(*this, QSize(main_.startup.ScreenWidthPx, main_.startup.ScreenHeightPx));
     if (!main_.netInfo->lblNetMgr->text().isEmpty()) {
         TxtMgrName->setText(main_.identity.NetMgrName);
         TxtMgrCall->setText(main_.identity.NetMgrCall);

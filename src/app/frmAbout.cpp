@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "ScreenCentre.h"
 #include "SplashArt.h"
 
 #include <QGridLayout>
@@ -51,7 +52,7 @@ frmAbout::frmAbout(QSize screen, QWidget *parent)
 
 void frmAbout::Form_Load()
 {
-    move((screen_.width() - width()) / 2, (screen_.height() - height()) / 2);
+    centreOnScreen(*this, screen_);
 }
 
 void frmAbout::CmdExit_Click()

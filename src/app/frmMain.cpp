@@ -6,6 +6,7 @@
 #include "EarlierReleaseKeys.h"
 #include "NetInfoFrame.h"
 #include "ProgramEnd.h"
+#include "ScreenCentre.h"
 #include "frmAbout.h"
 #include "members/MemberEditor.h"
 #include "members/MemberEditorFrame.h"
@@ -152,7 +153,7 @@ void frmMain::Form_Load()
     // The session log commands start in Folders::sessionFolder(), whose last folder is "Sessions".
     setWindowTitle(WindowCaption + QStringLiteral("  ") + QLocale::system().toString(today, QLocale::ShortFormat));
     session_.SessionChanged = false;
-    centreOnScreen();
+    centreOnScreen(*this, QSize(startup.ScreenWidthPx, startup.ScreenHeightPx));
     menu->mnuEditEdit->setEnabled(false);
     menu->mnuEditDelete->setEnabled(false);
 
@@ -382,13 +383,6 @@ void frmMain::showNetCaptions()
 {
     netInfo->lblNetMgr->setText(NetIdentity::caption(identity.NetMgrName, identity.NetMgrCall));
     netInfo->lblNetCtl->setText(NetIdentity::caption(identity.NetCtlName, identity.NetCtlCall));
-}
-
-void frmMain::centreOnScreen()
-{
-    // Unmeasured (0) when no start-up ran; the window system then places the window.
-    if (startup.ScreenWidthPx > 0 && startup.ScreenHeightPx > 0)
-        move((startup.ScreenWidthPx - width()) / 2, (startup.ScreenHeightPx - height()) / 2);
 }
 
 int frmMain::checkinsFigure() const

@@ -143,7 +143,6 @@ private:
     void applySearchListFont();
     void loadMembers();
     void showNetCaptions();
-    void centreOnScreen();
     void endProgram();
     int checkinsFigure() const;
 

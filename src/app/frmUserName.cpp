@@ -1,5 +1,6 @@
 #include "frmUserName.h"
 
+#include "ScreenCentre.h"
 #include "platform/SettingsStore.h"
 
 #include <QGridLayout>
@@ -62,7 +63,7 @@ frmUserName::frmUserName(NetIdentity &identity, SettingsStore &store, QSize scre
 void frmUserName::Form_Load()
 {
     adjustSize();
-    move((screen_.width() - width()) / 2, (screen_.height() - height()) / 2);
+    centreOnScreen(*this, screen_);
 }
 
 void frmUserName::CmdChange_Click()

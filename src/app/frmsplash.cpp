@@ -1,6 +1,7 @@
 #include "frmsplash.h"
 
 #include "NetInfoFrame.h"
+#include "ScreenCentre.h"
 #include "SplashArt.h"
 #include "SplashSayings.h"
 #include "SplashStartup.h"
@@ -137,7 +138,7 @@ void frmsplash::Form_Load()
     Label3->setText(Credits);
     // Nothing below reports a failure: each step stands alone.
     adjustSize();
-    move((values.ScreenWidthPx - width()) / 2, (values.ScreenHeightPx - height()) / 2);
+    centreOnScreen(*this, QSize(values.ScreenWidthPx, values.ScreenHeightPx));
 
     SplashStartup startup(services_.settings, identity);
     const SplashOutcome outcome = startup.run(
@@ -157,7 +158,7 @@ void frmsplash::Form_Load()
     showSaying();
     lblGM->setVisible(true);
     adjustSize();
-    move((values.ScreenWidthPx - width()) / 2, (values.ScreenHeightPx - height()) / 2);
+    centreOnScreen(*this, QSize(values.ScreenWidthPx, values.ScreenHeightPx));
     Timer1.start();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
 #include "roster/CallSign.h"
+#include "roster/MemberRecord.h"
 #include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
 
@@ -132,7 +133,9 @@ void MemberEditor::cmdSave_Click()
 
 void MemberEditor::saveAdd()
 {
-    const QString call = frame_.txtCall->text();
+    // Spaces around the call would be gone at the next load, and until then the member
+    // could not be checked in: the check-in box trims what is typed.
+    const QString call = trimSpaces(frame_.txtCall->text());
     AddMode = false;
     if (!MemberMaintenance::hasCallDigit(call)) {
         window_.setStatus(StatusText::invalidCall(call));
@@ -213,7 +216,7 @@ void MemberEditor::saveChangeCall()
 {
     MemberEditorFrame &f = frame_;
     const QString oldCall = f.txtCall->text();
-    const QString newCall = f.TxtNew->text();
+    const QString newCall = trimSpaces(f.TxtNew->text());
     const MemberChange change = maintenance_.changeCall(oldCall, newCall);
     if (change.kind != MemberChange::Done) {
         // The panel stays in change-call mode, and says so; the focus goes back to the

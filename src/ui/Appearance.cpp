@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -56,6 +57,9 @@ QPalette::ColorRole backgroundRole(const QWidget *w)
 // change to `w` stays with `w`.
 void keepChildrenAsTheyAre(QWidget *w)
 {
+    // A list's viewport and scroll bars are parts of the list: they follow it.
+    if (isEntryControl(w))
+        return;
     for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
@@ -91,7 +95,8 @@ void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
     QPalette palette = w->palette();
     palette.setColor(role, colour);
     w->setPalette(palette);
-    if (role == QPalette::Window)
+    // Captions stay transparent: their background colour shows only once they are made opaque.
+    if (role == QPalette::Window && !qobject_cast<QLabel *>(w))
         w->setAutoFillBackground(true);
 }
 

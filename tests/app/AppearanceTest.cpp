@@ -105,6 +105,7 @@ void AppearanceTest::stylesComeBackAtNextStart()
     QCOMPARE(w->lstNF->font().pointSize(), 13);
     QCOMPARE(w->lstNF->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(w->lst1->palette().color(QPalette::Base), QColor(0, 0, 128));
+    QCOMPARE(w->lst1->viewport()->palette().color(QPalette::Base), QColor(0, 0, 128));
     QCOMPARE(w->TxtChkin->font().family(), QStringLiteral("DejaVu Serif"));
     QVERIFY(!w->TxtChkin->font().italic());   // the check-in box takes bold but not italic or size
     QVERIFY(w->TxtChkin->font().pointSize() != 13);

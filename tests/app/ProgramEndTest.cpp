@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -180,4 +183,26 @@ void ProgramEndTest::exitButtonTurnsGreenOnAnyPress()
     QTest::mouseClick(w.CmdExit, Qt::LeftButton);
     QCOMPARE(net.home.dialogs.asked.size(), 1);
     QCOMPARE(w.CmdExit->palette().color(QPalette::Button), QColor(0, 255, 0));
+}
+
+void ProgramEndTest::exitShortcutWorksInEveryTextBox()
+{
+    Net net;
+    frmMain &w = *net.w;
+    const QList<QLineEdit *> boxes = w.findChildren<QLineEdit *>();
+    QVERIFY(boxes.size() >= 5);   // the check-in box and the member editor's four
+    for (QLineEdit *box : boxes) {
+        box->setVisible(true);
+        box->setEnabled(true);
+        box->setReadOnly(false);
+        box->setText(QStringLiteral("K5"));
+        box->selectAll();
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("nothing cut"));
+        net.home.dialogs.answers = {Dialogs::Button::Cancel};
+        const qsizetype asked = net.home.dialogs.asked.size();
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY2(net.home.dialogs.asked.size() == asked + 1, qPrintable(box->objectName()));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("nothing cut"));
+    }
 }

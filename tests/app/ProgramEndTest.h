@@ -11,4 +11,5 @@ private slots:
     void exitPaths();
     void cancelKeepsTheNetGoing();
     void exitButtonTurnsGreenOnAnyPress();
+    void exitShortcutWorksInEveryTextBox();
 };

@@ -372,3 +372,20 @@ void MemberEditorTest::controlsSayWhatTheyAre()
     QCOMPARE(f.txtCall->accessibleName(), QStringLiteral("Member call sign"));
     QVERIFY(f.TxtNew->isHidden() && f.LblNew->isHidden() && f.cmdCancel->isHidden());
 }
+
+void MemberEditorTest::spacesAroundNewCallAreNotStored()
+{
+    // A call stored with a trailing space could not be checked in until the next start.
+    EditorNet net({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
+    net.setAutoInsert(false);
+    frmMain &w = net.window();
+    MemberEditorFrame &f = net.panel();
+    w.menu->mnuEditAdd->trigger();
+    QTest::keyClicks(f.txtCall, QStringLiteral("w5ne "));
+    net.typeInto(f.txtName, QStringLiteral("ned"));
+    net.clickInto(f.cmdSave);
+    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nW5NE ADDED"));
+    QCOMPARE(net.home.record(2), TestHome::recordBytes(QStringLiteral("W5NE"), QStringLiteral("NED")));
+    net.checkIn({"W5NE"});
+    QCOMPARE(net.stations(), QStringList{" W5NE NED "});
+}

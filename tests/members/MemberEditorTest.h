@@ -12,6 +12,7 @@ private slots:
     void addOfExistingCall_data();
     void addOfExistingCall();
     void addWithoutDigitIsRefused();
+    void spacesAroundNewCallAreNotStored();
     void secondAddKeepsTheCall();
     void addToFullFileIsRefused();
     void editOfThirdStation();
