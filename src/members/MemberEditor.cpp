@@ -90,17 +90,10 @@ void MemberEditor::mnuEditAdd_Click()
 void MemberEditor::mnuEditEdit_Click()
 {
     window_.menu->mnuEditAdd->setEnabled(true);
+    const int h = memberOfSelectedLine(MemberTexts::selectCallToEdit());
+    if (!h)
+        return;
     const int position = selectedLine();
-    if (!position) {
-        refuse(MemberTexts::selectCallToEdit());
-        return;
-    }
-    const QString lineCall = StationLineParts::of(window_.lst1->item(position - 1)->text()).call;
-    const int h = maintenance_.memberOfLine(position, lineCall);
-    if (!h) {
-        refuse(MemberTexts::recordNotFound());
-        return;
-    }
 
     MemberEditorFrame &f = frame_;
     f.lblName->show();
@@ -292,16 +285,10 @@ void MemberEditor::fraAdd_Click()
 void MemberEditor::mnuEditDelete_Click()
 {
     window_.menu->mnuEditAdd->setEnabled(true);
+    if (!memberOfSelectedLine(MemberTexts::selectCallToDelete()))
+        return;
     const int position = selectedLine();
-    if (!position) {
-        refuse(MemberTexts::selectCallToDelete());
-        return;
-    }
     const StationLineParts station = StationLineParts::of(window_.lst1->item(position - 1)->text());
-    if (!maintenance_.memberOfLine(position, station.call)) {
-        refuse(MemberTexts::recordNotFound());
-        return;
-    }
     const Dialogs::Button answer = window_.services().dialogs.message(
         &window_, MemberTexts::deleteTitle(), MemberTexts::deleteQuestion(station),
         Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question, Dialogs::Button::Cancel);
@@ -330,17 +317,9 @@ void MemberEditor::mnuEditDelete_Click()
 void MemberEditor::mnuChgCall_Click()
 {
     window_.menu->mnuChgCtl->setEnabled(true);
-    const int position = selectedLine();
-    if (!position) {
-        refuse(MemberTexts::selectCallToChange());
+    const int h = memberOfSelectedLine(MemberTexts::selectCallToChange());
+    if (!h)
         return;
-    }
-    const QString lineCall = StationLineParts::of(window_.lst1->item(position - 1)->text()).call;
-    const int h = maintenance_.memberOfLine(position, lineCall);
-    if (!h) {
-        refuse(MemberTexts::recordNotFound());
-        return;
-    }
 
     MemberEditorFrame &f = frame_;
     ChangeCallMode = true;
@@ -534,6 +513,20 @@ void MemberEditor::refreshLines(int slot)
         window_.lst1->item(position - 1)->setText(line);
     if (!positions.isEmpty())
         window_.session().SessionChanged = true;
+}
+
+int MemberEditor::memberOfSelectedLine(const QString &whenNoneSelected)
+{
+    const int position = selectedLine();
+    if (!position) {
+        refuse(whenNoneSelected);
+        return 0;
+    }
+    const QString lineCall = StationLineParts::of(window_.lst1->item(position - 1)->text()).call;
+    const int h = maintenance_.memberOfLine(position, lineCall);
+    if (!h)
+        refuse(MemberTexts::recordNotFound());
+    return h;
 }
 
 int MemberEditor::selectedLine() const

@@ -68,6 +68,9 @@ private:
     void refuse(const QString &status);
     void refuseChange(const MemberChange &change);
     void refreshLines(int slot);
+    // The record of the selected station's member, or 0 after telling the operator why
+    // there is none (no line selected, or a line that names no member).
+    int memberOfSelectedLine(const QString &whenNoneSelected);
     int selectedLine() const;
     void upperCase(WideCaretLineEdit *box);
     void refuseInvalidCall(WideCaretLineEdit *box);
