@@ -252,13 +252,10 @@ void frmMain::showUnknown(const CheckinOutcome &outcome)
 
 void frmMain::applySearchListFont()
 {
-    // The search lists follow the stations list's stored size; 0 means none is stored.
-    double size = SettingValue::leadingNumber(services_.settings.ReadSetting(QStringLiteral("Screen"), QStringLiteral("Size")));
-    if (size <= 0)
-        size = 10;
+    // The search lists follow the lists' size as restored at start-up (10 when none is stored).
     for (QListWidget *list : {lstNF, lstSG}) {
         QFont font = list->font();
-        font.setPointSizeF(size);
+        font.setPointSize(appearance_->controlsFontSize);
         list->setFont(font);
     }
 }
