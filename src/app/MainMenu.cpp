@@ -77,4 +77,12 @@ MainMenu::MainMenu(QMainWindow *window)
 
     mnuHelp = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
     mnuHelpAbout = addEntry(mnuHelp, "mnuHelpAbout", QStringLiteral("A&bout"), QKeySequence(Qt::CTRL | Qt::Key_B));
+
+    // Session logs, the monthly report and restyling are not part of this release yet:
+    // their entries stand in their places, greyed out, so nothing offers a command that
+    // does nothing.
+    for (QAction *later : {mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuReportsMonthly, mnuReportsEditor})
+        later->setEnabled(false);
+    for (QMenu *later : {mnuFormatControls, mnuFormatForm, mnuFormatFormData, mnuFormatPreamble})
+        later->setEnabled(false);
 }
