@@ -3,7 +3,7 @@
 #   make test   install what is missing, build with sanitizers, run every test
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
-#   make fuzz   run the member-file fuzzer for a minute
+#   make fuzz   run the member-file and session-log fuzzers for a minute each
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
@@ -39,6 +39,9 @@ fuzz: deps
 	cmake --build $(TEST_DIR) --target fuzz-member-file
 	mkdir -p $(TEST_DIR)/fuzz-corpus
 	$(TEST_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus fuzz/corpus
+	cmake --build $(TEST_DIR) --target fuzz-session-log
+	mkdir -p $(TEST_DIR)/fuzz-corpus-session-log
+	$(TEST_DIR)/fuzz/fuzz-session-log -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-session-log fuzz/corpus-session-log
 
 clean:
 	rm -rf build

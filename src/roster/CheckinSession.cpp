@@ -65,6 +65,21 @@ void CheckinSession::clearStations()
     CheckinOrder.clear();
 }
 
+void CheckinSession::restoreStations(const QStringList &lines)
+{
+    clearStations();
+    for (const QString &line : lines) {
+        // The call is the line's first word.
+        const QString text = trimSpaces(line);
+        const QString call = text.left(text.indexOf(u' '));
+        const int h = call.isEmpty() ? 0 : roster_.FindCall(call);
+        CheckinOrder.append(h);
+        if (h)
+            roster_.slot(h).checkedIn = qint16(h);
+    }
+    SessionChanged = false;
+}
+
 void CheckinSession::appendForeignStation()
 {
     CheckinOrder.append(0);
