@@ -125,6 +125,7 @@ void SessionFiles::showOpened(const QString &path, const SessionLogReading &read
     const QStringList &stations = reading.log.stations;
     session_.restoreStations(stations);
     window_.showStations(stations);
+    emit stationsReplaced();
     if (!stations.isEmpty() && callOf(stations.constFirst()) != window_.netControlCall())
         window_.showAlternateNetControl(netControlCaptionOf(stations.constFirst()));
     else

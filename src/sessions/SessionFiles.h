@@ -39,6 +39,11 @@ public:
     static QString saveQuestion() { return QStringLiteral("Do you want to Save the Session?"); }
     static QString logFilter() { return QStringLiteral("Text files (*.txt)"); }
 
+signals:
+    // The stations list now holds an opened log: a selected line, or a command under way
+    // on one, names a line of the earlier net.
+    void stationsReplaced();
+
 private:
     bool writeLog(const QString &path);
     bool askToSaveFirst();

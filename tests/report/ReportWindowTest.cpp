@@ -1,6 +1,5 @@
 #include "ReportWindowTest.h"
 
-#include "FakeClipboard.h"
 #include "TestHome.h"
 #include "report/MonthDialog.h"
 #include "report/ReportWindow.h"
@@ -43,7 +42,7 @@ public:
     QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(QLatin1String(name)); }
 
     TestHome home;
-    FakeClipboard clipboard;
+    FakeClipboard &clipboard = home.clipboard;
     QString reportMonth;
     std::unique_ptr<ReportWindow> window;
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -221,8 +222,10 @@ void SessionFilesTest::openedLogCanBeContinued()
 
     // The next run opens the log and goes on with the net.
     Net next(home);
+    QSignalSpy replaced(next.files.get(), &SessionFiles::stationsReplaced);
     home.dialogs.files = {path};
     QVERIFY(next.files->open());
+    QCOMPARE(replaced.size(), 1);
 
     QCOMPARE(home.dialogs.choosers.last().start, home.folders().sessionFolder());
     QVERIFY(!home.dialogs.choosers.last().save);
@@ -285,8 +288,10 @@ void SessionFilesTest::openWithUnsavedChanges()
             home.dialogs.files.append(net.logPath(saveTo));
     }
     home.dialogs.files.append(log);
+    QSignalSpy replaced(net.files.get(), &SessionFiles::stationsReplaced);
 
     QCOMPARE(net.files->open(), opened);
+    QCOMPARE(replaced.size(), opened ? 1 : 0);
 
     const FakeDialogs::Asked &question = home.dialogs.asked.first();
     QCOMPARE(question.title, QStringLiteral("Session"));
