@@ -6,8 +6,8 @@
 
 #include <memory>
 
-class frmMain;
-class frmsplash;
+class MainWindow;
+class SplashWindow;
 
 // The program's run from start to end: the start-up window first, then the main window,
 // loaded the first time it is touched (during start-up when there is no net control,
@@ -24,17 +24,17 @@ public:
     // Loads the start-up window (its load asks who is operating) and shows it.
     void start();
 
-    frmsplash *splash() const { return splash_.get(); }
+    SplashWindow *splash() const { return splash_.get(); }
     // Null until loaded.
-    frmMain *mainWindow() const { return mainWindow_.get(); }
+    MainWindow *mainWindow() const { return mainWindow_.get(); }
 
 signals:
     void ended();
 
 private:
-    frmMain &touchMainWindow();
+    MainWindow &touchMainWindow();
 
     AppServices services_;
-    std::unique_ptr<frmsplash> splash_;
-    std::unique_ptr<frmMain> mainWindow_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };

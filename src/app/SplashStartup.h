@@ -36,7 +36,7 @@ public:
     SplashOutcome run(const QString &todayDay, const AskOperator &askOperator, const NoNetControl &noNetControl);
 
     // A whole number from lower to upper inclusive, for r drawn from [0, 1).
-    static int PickRandom(int lower, int upper, double r);
+    static int pickRandom(int lower, int upper, double r);
 
     static QString defaultNetMgrName() { return QStringLiteral("WENDO"); }
     static QString defaultNetMgrCall() { return QStringLiteral("QX5QQ"); }

@@ -34,7 +34,7 @@ QString SettingsStore::defaultFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/DORVA/DORVA.ini");
 }
 
-QString SettingsStore::ReadSetting(const QString &section, const QString &key) const
+QString SettingsStore::readSetting(const QString &section, const QString &key) const
 {
     QSettings ini(iniPath_, QSettings::IniFormat);
     const QString group = storedSpelling(ini.childGroups(), section);
@@ -44,7 +44,7 @@ QString SettingsStore::ReadSetting(const QString &section, const QString &key) c
     return value.isValid() ? value.toString() : QString();
 }
 
-void SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &value)
+void SettingsStore::writeSetting(const QString &section, const QString &key, const QString &value)
 {
     QDir().mkpath(QFileInfo(iniPath_).absolutePath());
     QSettings ini(iniPath_, QSettings::IniFormat);
@@ -54,7 +54,7 @@ void SettingsStore::WriteSetting(const QString &section, const QString &key, con
     ini.sync();
 }
 
-void SettingsStore::RemoveSetting(const QString &section, const QString &key)
+void SettingsStore::removeSetting(const QString &section, const QString &key)
 {
     QSettings ini(iniPath_, QSettings::IniFormat);
     const QString group = storedSpelling(ini.childGroups(), section);

@@ -15,9 +15,9 @@ public:
     // A file of the caller's choice (tests).
     explicit SettingsStore(QString iniPath);
 
-    QString ReadSetting(const QString &section, const QString &key) const;
-    void WriteSetting(const QString &section, const QString &key, const QString &value);
-    void RemoveSetting(const QString &section, const QString &key);
+    QString readSetting(const QString &section, const QString &key) const;
+    void writeSetting(const QString &section, const QString &key, const QString &value);
+    void removeSetting(const QString &section, const QString &key);
 
     QString filePath() const { return iniPath_; }
 

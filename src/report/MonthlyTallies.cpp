@@ -19,27 +19,27 @@ const QString Traffic = QStringLiteral("Traffic");
 qint64 readFigure(const SettingsStore &store, const QString &key)
 {
     constexpr double Bound = 1e15;
-    const double number = SettingValue::leadingNumber(store.ReadSetting(Report, key));
+    const double number = SettingValue::leadingNumber(store.readSetting(Report, key));
     return qint64(std::nearbyint(std::clamp(number, -Bound, Bound)));
 }
 
 } // namespace
 
-void AddNetToMonth(SettingsStore &store, int checkinsFigure)
+void addNetToMonth(SettingsStore &store, int checkinsFigure)
 {
     // The net handles its traffic on the air; this program does not count it.
     constexpr qint64 netTraffic = 0;
     const qint64 sessions = readFigure(store, Sessions) + 1;
     const qint64 checkins = readFigure(store, Checkins) + checkinsFigure;
     const qint64 traffic = readFigure(store, Traffic) + netTraffic;
-    store.WriteSetting(Report, Sessions, QString::number(sessions));
-    store.WriteSetting(Report, Checkins, QString::number(checkins));
-    store.WriteSetting(Report, Traffic, QString::number(traffic));
+    store.writeSetting(Report, Sessions, QString::number(sessions));
+    store.writeSetting(Report, Checkins, QString::number(checkins));
+    store.writeSetting(Report, Traffic, QString::number(traffic));
 }
 
-void ResetMonth(SettingsStore &store)
+void resetMonth(SettingsStore &store)
 {
-    store.WriteSetting(Report, Sessions, QStringLiteral("0"));
-    store.WriteSetting(Report, Checkins, QStringLiteral("0"));
-    store.WriteSetting(Report, QStringLiteral("ResetReport"), QStringLiteral("True"));
+    store.writeSetting(Report, Sessions, QStringLiteral("0"));
+    store.writeSetting(Report, Checkins, QStringLiteral("0"));
+    store.writeSetting(Report, QStringLiteral("ResetReport"), QStringLiteral("True"));
 }

@@ -8,5 +8,5 @@ class SettingsStore;
 // decimal text; they are held in wide integers, so a busy month never wraps to a negative
 // count. Traffic is never counted here, only carried over; the new-member list and the
 // report's subject belong to the report windows.
-void AddNetToMonth(SettingsStore &store, int checkinsFigure);
-void ResetMonth(SettingsStore &store);
+void addNetToMonth(SettingsStore &store, int checkinsFigure);
+void resetMonth(SettingsStore &store);

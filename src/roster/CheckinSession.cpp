@@ -8,16 +8,16 @@ CheckinSession::CheckinSession(QString memberFilePath)
 {
 }
 
-CheckinOutcome CheckinSession::enter(const QString &typed, bool writeBack)
+CheckinOutcome CheckinSession::enter(const QString &typed)
 {
     CheckinOutcome outcome;
     outcome.call = trimSpaces(typed.toUpper());
-    if (!IsValidCall(outcome.call)) {
+    if (!isValidCall(outcome.call)) {
         outcome.kind = CheckinOutcome::Invalid;
         return outcome;
     }
 
-    const int h = roster_.FindCall(outcome.call);
+    const int h = roster_.findCall(outcome.call);
     outcome.slot = h;
     if (h && roster_.slot(h).checkedIn == h) {
         outcome.kind = CheckinOutcome::Duplicate;
@@ -26,51 +26,51 @@ CheckinOutcome CheckinSession::enter(const QString &typed, bool writeBack)
     if (h) {
         outcome.kind = CheckinOutcome::Listed;
         roster_.slot(h).checkedIn = qint16(h);
-        CheckinOrder.append(h);
-        SessionChanged = true;
-        if (writeBack)
-            outcome.writeError = roster_.WriteRecord(h).error;
+        checkinOrder.append(h);
+        sessionChanged = true;
+        if (!addPending)
+            outcome.writeError = roster_.writeRecord(h).error;
         return outcome;
     }
 
     outcome.kind = CheckinOutcome::Unknown;
-    outcome.suggestions = nearMatches_.SuggestNearMatches(roster_, outcome.call);
+    outcome.suggestions = nearMatches_.suggest(roster_, outcome.call);
     return outcome;
 }
 
 int CheckinSession::recordAt(int position) const
 {
-    if (position < 1 || position > CheckinOrder.size())
+    if (position < 1 || position > checkinOrder.size())
         return 0;
-    const int h = CheckinOrder.at(position - 1);
+    const int h = checkinOrder.at(position - 1);
     return roster_.isSlot(h) ? h : 0;
 }
 
 void CheckinSession::removeStation(int position)
 {
-    if (position < 1 || position > CheckinOrder.size())
+    if (position < 1 || position > checkinOrder.size())
         return;
-    const int h = CheckinOrder.takeAt(position - 1);
+    const int h = checkinOrder.takeAt(position - 1);
     if (roster_.isSlot(h) && roster_.slot(h).checkedIn == h)
         roster_.slot(h).checkedIn = 0;
-    SessionChanged = true;
+    sessionChanged = true;
 }
 
 void CheckinSession::clearStations()
 {
-    for (int h : std::as_const(CheckinOrder)) {
+    for (int h : std::as_const(checkinOrder)) {
         if (roster_.isSlot(h))
             roster_.slot(h).checkedIn = 0;
     }
-    CheckinOrder.clear();
+    checkinOrder.clear();
 }
 
 void CheckinSession::appendForeignStation()
 {
-    CheckinOrder.append(0);
+    checkinOrder.append(0);
 }
 
-QString StationLine(const RosterSlot &slot)
+QString stationLine(const RosterSlot &slot)
 {
     return QStringLiteral(" %1 %2 %3").arg(slot.call, slot.name, slot.qth);
 }

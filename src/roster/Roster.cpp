@@ -17,7 +17,7 @@ Roster::Roster(QString filePath)
 {
 }
 
-bool Roster::LoadRoster(QString *error)
+bool Roster::load(QString *error)
 {
     slots_.assign(SlotCount, RosterSlot{});
     endIndex_ = MaxRecords + 1;
@@ -71,7 +71,7 @@ void Roster::loadFromBytes(const QByteArray &bytes)
     loaded_ = true;
 }
 
-int Roster::FindCall(const QString &call) const
+int Roster::findCall(const QString &call) const
 {
     if (call.isEmpty())
         return 0;
@@ -91,11 +91,11 @@ int Roster::firstHole() const
     return 0;
 }
 
-AddResult Roster::AddMember(const QString &call, const QString &name, const QString &qth)
+AddResult Roster::addMember(const QString &call, const QString &name, const QString &qth)
 {
     // The whole list is searched, not only the part before the first hole: a second
     // member with the same call could never be checked in.
-    if (const int existing = FindCall(call))
+    if (const int existing = findCall(call))
         return {AddOutcome::Exists, existing, {}};
 
     const MemberRecord member{call, name, qth};
@@ -122,9 +122,9 @@ AddResult Roster::AddMember(const QString &call, const QString &name, const QStr
     return {AddOutcome::Added, p, {}};
 }
 
-RosterWrite Roster::UpdateMember(const QString &call, const QString &name, const QString &qth)
+RosterWrite Roster::updateMember(const QString &call, const QString &name, const QString &qth)
 {
-    const int p = FindCall(call);
+    const int p = findCall(call);
     if (!p)
         return {};
     if (QString error = writeRecords({{p, MemberRecord{call, name, qth}}}); !error.isEmpty())
@@ -134,9 +134,9 @@ RosterWrite Roster::UpdateMember(const QString &call, const QString &name, const
     return {p, {}};
 }
 
-RosterWrite Roster::RenameMember(const QString &oldCall, const QString &newCall)
+RosterWrite Roster::renameMember(const QString &oldCall, const QString &newCall)
 {
-    const int p = FindCall(oldCall);
+    const int p = findCall(oldCall);
     if (!p)
         return {};
     if (QString error = writeRecords({{p, MemberRecord{newCall, slot(p).name, slot(p).qth}}}); !error.isEmpty())
@@ -145,7 +145,7 @@ RosterWrite Roster::RenameMember(const QString &oldCall, const QString &newCall)
     return {p, {}};
 }
 
-RosterWrite Roster::BlankMember(int n)
+RosterWrite Roster::blankMember(int n)
 {
     if (n < 1 || n >= endIndex_ || slot(n).isBlank())
         return {};
@@ -156,7 +156,7 @@ RosterWrite Roster::BlankMember(int n)
     return {n, {}};
 }
 
-RosterWrite Roster::WriteRecord(int n)
+RosterWrite Roster::writeRecord(int n)
 {
     if (n < 1 || n > MaxRecords)
         return {};

@@ -54,18 +54,18 @@ public:
     // Reads records 1 to 400. An absent file is created holding only the end marker.
     // Returns false, with the reason in error, when the file cannot be created or read;
     // the Roster is then empty and refuses every write, so no record on disk is overwritten.
-    bool LoadRoster(QString *error = nullptr);
+    bool load(QString *error = nullptr);
     // Fills the slots from the bytes of a member file (also used by the fuzzer).
     void loadFromBytes(const QByteArray &bytes);
 
     // First slot before the end marker whose call equals the argument exactly; 0 for none.
-    int FindCall(const QString &call) const;
+    int findCall(const QString &call) const;
 
-    AddResult AddMember(const QString &call, const QString &name, const QString &qth);
-    RosterWrite UpdateMember(const QString &call, const QString &name, const QString &qth);
-    RosterWrite RenameMember(const QString &oldCall, const QString &newCall);
-    RosterWrite BlankMember(int n);
-    RosterWrite WriteRecord(int n);
+    AddResult addMember(const QString &call, const QString &name, const QString &qth);
+    RosterWrite updateMember(const QString &call, const QString &name, const QString &qth);
+    RosterWrite renameMember(const QString &oldCall, const QString &newCall);
+    RosterWrite blankMember(int n);
+    RosterWrite writeRecord(int n);
 
     bool isSlot(int n) const { return n >= 1 && n <= SlotCount; }
     const RosterSlot &slot(int n) const { return slots_[std::size_t(n - 1)]; }

@@ -47,34 +47,15 @@ QRect WideCaretLineEdit::caretRect() const
     return caret.intersected(rect());
 }
 
-int WideCaretLineEdit::keyCodeOf(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Escape: return 27;
-    default: return event->key() & 0xffff;
-    }
-}
-
 void WideCaretLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    const int keyCode = keyCodeOf(event);
-    emit keyDown(keyCode, int(event->modifiers() >> 25));
+    emit keyPressed(event->key());
 
-    if (characterFilter) {
-        const QString text = event->text();
-        int code = 0;
-        if (keyCode == 13 || keyCode == 8)
-            code = keyCode;
-        else if (text.size() == 1)
-            code = text.at(0).unicode();
-        if (code != 0 && characterFilter(code) == 0) {
-            event->accept();
-            return;
-        }
+    const QString text = event->text();
+    const bool typesCharacter = text.size() == 1 && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f;
+    if (acceptsCharacter && typesCharacter && !acceptsCharacter(text.at(0))) {
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -6,7 +6,7 @@
 
 // A text box that draws its own solid caret of a chosen size (the operator finds it at a
 // glance across the room), clipped to the box, and reports each key before handling it:
-// keyDown sees every key first, then the character filter may swallow the character.
+// keyPressed sees every key first, then the character filter may swallow a typed character.
 class WideCaretLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -20,15 +20,14 @@ public:
     // The caret's rectangle as drawn, in widget coordinates (empty without focus).
     QRect caretRect() const;
 
-    // Returns the character code to type, or 0 to swallow the key. Backspace is 8 and
-    // Enter 13; keys without a character never reach the filter.
-    std::function<int(int)> characterFilter;
+    // Says whether a typed character may go into the box; keys that type no character
+    // (Enter, Backspace, Tab, arrows) never reach it.
+    std::function<bool(QChar)> acceptsCharacter;
 
-    // The key code of a Qt key as the program's handlers count them (Enter is 13).
-    static int keyCodeOf(const QKeyEvent *event);
+    static bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 signals:
-    void keyDown(int keyCode, int shift);
+    void keyPressed(int key);
     void gotFocus();
     void lostFocus();
 

@@ -18,13 +18,13 @@ public:
     // `window` carries the background; `controls` holds the styled controls.
     Appearance(QWidget &window, QWidget &controls);
 
-    void Restore_Appearance(const SettingsStore &store);
-    void Save_Appearance(SettingsStore &store) const;
+    void restore(const SettingsStore &store);
+    void save(SettingsStore &store) const;
     // The "Screen" and "Form" keys without the line colour, as the failure path saves them.
     void saveScreenAndForm(SettingsStore &store) const;
 
     // The colour of the window's grid lines, as a stored colour value (black until restored).
-    qint32 LineColor = 0;
+    qint32 lineColour = 0;
     // The whole-point size of the lists, also given to the search lists when they fill.
     int controlsFontSize = 10;
 

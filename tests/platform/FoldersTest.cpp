@@ -26,7 +26,7 @@ void FoldersTest::firstStartInstallsDefaultsOnce()
     QVERIFY(home.folders().ensureProgramFolder(shippedDataFolder()));
 
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
     QCOMPARE(roster.endIndex(), 1);
     QCOMPARE(home.memberBytes().size(), 46);
     QFile preamble(home.folders().preamblePath());

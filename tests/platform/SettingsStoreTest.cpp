@@ -10,7 +10,7 @@ void SettingsStoreTest::livesInTheUsersConfigFolder()
 {
     TestHome home;
     QCOMPARE(home.settings.filePath(), home.path() + QStringLiteral("/.config/DORVA/DORVA.ini"));
-    home.settings.WriteSetting(QStringLiteral("Settings"), QStringLiteral("User Name"), QStringLiteral("JOE"));
+    home.settings.writeSetting(QStringLiteral("Settings"), QStringLiteral("User Name"), QStringLiteral("JOE"));
     QVERIFY(QFile::exists(home.settings.filePath()));
 }
 
@@ -18,12 +18,12 @@ void SettingsStoreTest::namesMatchWithoutRegardToCase()
 {
     TestHome home;
     SettingsStore &store = home.settings;
-    store.WriteSetting(QStringLiteral("Form"), QStringLiteral("FGCOLOR"), QStringLiteral("255"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("Form"), QStringLiteral("FGColor")), QStringLiteral("255"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("FORM"), QStringLiteral("fgcolor")), QStringLiteral("255"));
+    store.writeSetting(QStringLiteral("Form"), QStringLiteral("FGCOLOR"), QStringLiteral("255"));
+    QCOMPARE(store.readSetting(QStringLiteral("Form"), QStringLiteral("FGColor")), QStringLiteral("255"));
+    QCOMPARE(store.readSetting(QStringLiteral("FORM"), QStringLiteral("fgcolor")), QStringLiteral("255"));
 
-    store.WriteSetting(QStringLiteral("form"), QStringLiteral("FGColor"), QStringLiteral("16777215"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("Form"), QStringLiteral("FGCOLOR")), QStringLiteral("16777215"));
+    store.writeSetting(QStringLiteral("form"), QStringLiteral("FGColor"), QStringLiteral("16777215"));
+    QCOMPARE(store.readSetting(QStringLiteral("Form"), QStringLiteral("FGCOLOR")), QStringLiteral("16777215"));
 
     // One entry in the file for the one name.
     QFile file(store.filePath());
@@ -32,28 +32,28 @@ void SettingsStoreTest::namesMatchWithoutRegardToCase()
     QCOMPARE(ini.count(QStringLiteral("fgcolor"), Qt::CaseInsensitive), 1);
     QCOMPARE(ini.count(QStringLiteral("[form]"), Qt::CaseInsensitive), 1);
 
-    store.RemoveSetting(QStringLiteral("FORM"), QStringLiteral("fgCOLOR"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("Form"), QStringLiteral("FGColor")), QString());
+    store.removeSetting(QStringLiteral("FORM"), QStringLiteral("fgCOLOR"));
+    QCOMPARE(store.readSetting(QStringLiteral("Form"), QStringLiteral("FGColor")), QString());
 }
 
 void SettingsStoreTest::missingReadsEmptyAndRemoveIgnoresMissing()
 {
     TestHome home;
-    QCOMPARE(home.settings.ReadSetting(QStringLiteral("Report"), QStringLiteral("Sessions")), QString());
-    home.settings.RemoveSetting(QStringLiteral("Nowhere"), QStringLiteral("Nothing"));
-    home.settings.WriteSetting(QStringLiteral("Report"), QStringLiteral("Sessions"), QStringLiteral("3"));
-    home.settings.RemoveSetting(QStringLiteral("Report"), QStringLiteral("Nothing"));
-    QCOMPARE(home.settings.ReadSetting(QStringLiteral("Report"), QStringLiteral("Sessions")), QStringLiteral("3"));
+    QCOMPARE(home.settings.readSetting(QStringLiteral("Report"), QStringLiteral("Sessions")), QString());
+    home.settings.removeSetting(QStringLiteral("Nowhere"), QStringLiteral("Nothing"));
+    home.settings.writeSetting(QStringLiteral("Report"), QStringLiteral("Sessions"), QStringLiteral("3"));
+    home.settings.removeSetting(QStringLiteral("Report"), QStringLiteral("Nothing"));
+    QCOMPARE(home.settings.readSetting(QStringLiteral("Report"), QStringLiteral("Sessions")), QStringLiteral("3"));
 }
 
 void SettingsStoreTest::textKeepsCommasAndSpaces()
 {
     TestHome home;
     const QString entry = QStringLiteral(" SMITH, JOHN  K5ABC = ; \"x\"");
-    home.settings.WriteSetting(QStringLiteral("NewMember"), QStringLiteral("0"), entry);
-    home.settings.WriteSetting(QStringLiteral("Settings"), QStringLiteral("User Name"), QStringLiteral("JOE"));
-    QCOMPARE(home.settings.ReadSetting(QStringLiteral("NewMember"), QStringLiteral("0")), entry);
-    QCOMPARE(home.settings.ReadSetting(QStringLiteral("settings"), QStringLiteral("user name")), QStringLiteral("JOE"));
+    home.settings.writeSetting(QStringLiteral("NewMember"), QStringLiteral("0"), entry);
+    home.settings.writeSetting(QStringLiteral("Settings"), QStringLiteral("User Name"), QStringLiteral("JOE"));
+    QCOMPARE(home.settings.readSetting(QStringLiteral("NewMember"), QStringLiteral("0")), entry);
+    QCOMPARE(home.settings.readSetting(QStringLiteral("settings"), QStringLiteral("user name")), QStringLiteral("JOE"));
 }
 
 void SettingsStoreTest::unwritableStoreIsSkipped()
@@ -61,8 +61,8 @@ void SettingsStoreTest::unwritableStoreIsSkipped()
     TestHome home;
     // A folder in place of the file: reads give empty text, writes change nothing.
     QDir().mkpath(home.settings.filePath());
-    home.settings.WriteSetting(QStringLiteral("Report"), QStringLiteral("Sessions"), QStringLiteral("3"));
-    QCOMPARE(home.settings.ReadSetting(QStringLiteral("Report"), QStringLiteral("Sessions")), QString());
+    home.settings.writeSetting(QStringLiteral("Report"), QStringLiteral("Sessions"), QStringLiteral("3"));
+    QCOMPARE(home.settings.readSetting(QStringLiteral("Report"), QStringLiteral("Sessions")), QString());
 }
 
 void SettingsStoreTest::leadingNumber_data()

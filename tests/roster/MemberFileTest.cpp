@@ -79,7 +79,7 @@ void MemberFileTest::load()
     TestHome home;
     home.writeMemberBytes(file);
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
     QCOMPARE(roster.endIndex(), endIndex);
     QCOMPARE(roster.memberCount(), memberCount);
     QCOMPARE(home.memberBytes(), file);   // loading never writes
@@ -89,7 +89,7 @@ void MemberFileTest::absentFileStartsClosedAndEmpty()
 {
     TestHome home;
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
     QCOMPARE(roster.endIndex(), 1);
     QCOMPARE(home.memberBytes(), Marker);
 }
@@ -98,10 +98,10 @@ void MemberFileTest::findCallSkipsHolesAndMarker()
 {
     Roster roster;
     roster.loadFromBytes(rec("K5AA") + Blank + rec("K5BB") + Marker);
-    QCOMPARE(roster.FindCall(QStringLiteral("K5BB")), 3);
-    QCOMPARE(roster.FindCall(QStringLiteral("k5bb")), 0);
-    QCOMPARE(roster.FindCall(QString()), 0);
-    QCOMPARE(roster.FindCall(QStringLiteral("**EOF*")), 0);
+    QCOMPARE(roster.findCall(QStringLiteral("K5BB")), 3);
+    QCOMPARE(roster.findCall(QStringLiteral("k5bb")), 0);
+    QCOMPARE(roster.findCall(QString()), 0);
+    QCOMPARE(roster.findCall(QStringLiteral("**EOF*")), 0);
 }
 
 void MemberFileTest::add_data()
@@ -138,9 +138,9 @@ void MemberFileTest::add()
     TestHome home;
     home.writeMemberBytes(before);
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
     const int countBefore = roster.memberCount();
-    const AddResult result = roster.AddMember(call, QStringLiteral("NEWBIE"), QStringLiteral("TOWN"));
+    const AddResult result = roster.addMember(call, QStringLiteral("NEWBIE"), QStringLiteral("TOWN"));
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.slot, slot);
     QCOMPARE(home.memberBytes(), after);
@@ -148,9 +148,9 @@ void MemberFileTest::add()
 
     // What is in memory is what a fresh load of the file gives.
     Roster reloaded(home.folders().memberFilePath());
-    QVERIFY(reloaded.LoadRoster());
+    QVERIFY(reloaded.load());
     QCOMPARE(reloaded.memberCount(), roster.memberCount());
-    QCOMPARE(reloaded.FindCall(call), roster.FindCall(call));
+    QCOMPARE(reloaded.findCall(call), roster.findCall(call));
 }
 
 void MemberFileTest::addRefusedWhenMarkerWouldPassLastRecord()
@@ -159,11 +159,11 @@ void MemberFileTest::addRefusedWhenMarkerWouldPassLastRecord()
         TestHome home;
         home.writeMemberBytes(file);
         Roster roster(home.folders().memberFilePath());
-        QVERIFY(roster.LoadRoster());
-        const AddResult result = roster.AddMember(QStringLiteral("W5NEW"), QString(), QString());
+        QVERIFY(roster.load());
+        const AddResult result = roster.addMember(QStringLiteral("W5NEW"), QString(), QString());
         QCOMPARE(result.outcome, AddOutcome::Full);
         QCOMPARE(home.memberBytes(), file);
-        QCOMPARE(roster.FindCall(QStringLiteral("W5NEW")), 0);
+        QCOMPARE(roster.findCall(QStringLiteral("W5NEW")), 0);
     }
 }
 
@@ -172,9 +172,9 @@ void MemberFileTest::longNameIsCutOnlyInTheFile()
     TestHome home;
     home.writeMemberBytes(Marker);
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
     const QString name = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
-    roster.AddMember(QStringLiteral("W5NEW"), name, QStringLiteral("TOWN"));
+    roster.addMember(QStringLiteral("W5NEW"), name, QStringLiteral("TOWN"));
     QCOMPARE(roster.slot(1).name, name);
     QCOMPARE(home.record(1).mid(6, 15), QByteArray("ABCDEFGHIJKLMNO"));
 }
@@ -185,20 +185,20 @@ void MemberFileTest::updateRenameBlankWriteOneRecordInPlace()
     const QByteArray file = rec("K5AA", "AL", "X") + rec("K5BB", "BO", "Y") + rec("K5CC", "CY", "Z") + Marker;
     home.writeMemberBytes(file);
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
 
-    QCOMPARE(roster.UpdateMember(QStringLiteral("K5BB"), QStringLiteral("BOB"), QStringLiteral("BILOXI")).slot, 2);
+    QCOMPARE(roster.updateMember(QStringLiteral("K5BB"), QStringLiteral("BOB"), QStringLiteral("BILOXI")).slot, 2);
     QCOMPARE(home.memberBytes(), rec("K5AA", "AL", "X") + rec("K5BB", "BOB", "BILOXI") + rec("K5CC", "CY", "Z") + Marker);
-    QVERIFY(!roster.UpdateMember(QStringLiteral("W5NO"), QString(), QString()).found());
+    QVERIFY(!roster.updateMember(QStringLiteral("W5NO"), QString(), QString()).found());
 
-    QCOMPARE(roster.RenameMember(QStringLiteral("K5CC"), QStringLiteral("W5CC")).slot, 3);
+    QCOMPARE(roster.renameMember(QStringLiteral("K5CC"), QStringLiteral("W5CC")).slot, 3);
     QCOMPARE(home.record(3), rec("W5CC", "CY", "Z"));
 
-    QVERIFY(roster.BlankMember(3).ok());
+    QVERIFY(roster.blankMember(3).ok());
     QCOMPARE(home.memberBytes().size(), file.size());
     QCOMPARE(home.record(3), Blank);
     QCOMPARE(roster.memberCount(), 2);
-    QVERIFY(!roster.BlankMember(3).found());   // a hole is not blanked twice
+    QVERIFY(!roster.blankMember(3).found());   // a hole is not blanked twice
     QCOMPARE(roster.memberCount(), 2);
 }
 
@@ -207,10 +207,10 @@ void MemberFileTest::writeIntoShortFileFillsGapWithBlanks()
     TestHome home;
     home.writeMemberBytes(rec("K5AA") + Blank + Marker);
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
     // Cut the file short behind the program's back: the marker is gone on disk.
     QFile::resize(home.folders().memberFilePath(), 46);
-    QVERIFY(roster.WriteRecord(3).ok());
+    QVERIFY(roster.writeRecord(3).ok());
     QCOMPARE(home.memberBytes(), rec("K5AA") + Blank + Marker);
 }
 
@@ -219,17 +219,17 @@ void MemberFileTest::vanishedFileIsReportedAndRosterUnchanged()
     TestHome home;
     home.writeMemberBytes(rec("K5AA") + Blank + Marker);
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
     QFile::remove(home.folders().memberFilePath());
 
-    const AddResult add = roster.AddMember(QStringLiteral("W5NEW"), QString(), QString());
+    const AddResult add = roster.addMember(QStringLiteral("W5NEW"), QString(), QString());
     QCOMPARE(add.outcome, AddOutcome::Failed);
     QVERIFY(add.error.contains(QStringLiteral("DORVA.dat")));
     QCOMPARE(roster.memberCount(), 1);
-    QCOMPARE(roster.FindCall(QStringLiteral("W5NEW")), 0);
-    QVERIFY(!roster.UpdateMember(QStringLiteral("K5AA"), QStringLiteral("NEW"), QString()).ok());
+    QCOMPARE(roster.findCall(QStringLiteral("W5NEW")), 0);
+    QVERIFY(!roster.updateMember(QStringLiteral("K5AA"), QStringLiteral("NEW"), QString()).ok());
     QCOMPARE(roster.slot(1).name, QString());
-    QVERIFY(!roster.BlankMember(1).ok());
+    QVERIFY(!roster.blankMember(1).ok());
     QCOMPARE(roster.slot(1).call, QStringLiteral("K5AA"));
     QVERIFY(!QFile::exists(home.folders().memberFilePath()));   // not brought back holding one record
 }
@@ -241,7 +241,7 @@ void MemberFileTest::unreadableFileRefusesEveryWrite()
     QDir().mkpath(home.folders().memberFilePath());
     Roster roster(home.folders().memberFilePath());
     QString error;
-    QVERIFY(!roster.LoadRoster(&error));
+    QVERIFY(!roster.load(&error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(roster.AddMember(QStringLiteral("W5NEW"), QString(), QString()).outcome, AddOutcome::Failed);
+    QCOMPARE(roster.addMember(QStringLiteral("W5NEW"), QString(), QString()).outcome, AddOutcome::Failed);
 }

@@ -15,32 +15,35 @@ class SettingsStore;
 // and asks whether the operator is today's net control. Continue puts the answers into
 // the identity (and, after EDIT, into the store); closing it any other way leaves the
 // identity as it was when the dialog opened. Start-up decides what the answers mean.
-class frmUserName : public QDialog
+class OperatorDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmUserName(NetIdentity &identity, SettingsStore &store, QSize screen, QWidget *parent = nullptr);
+    OperatorDialog(NetIdentity &identity, SettingsStore &store, QSize screen, QWidget *parent = nullptr);
 
-    void Form_Load();
-    void CmdChange_Click();
-    void CmdExit_Click();
-
-    QLabel *lblUserName;
-    QLineEdit *txtUser;
-    QLabel *lblYourCallsign;
-    QLineEdit *txtUserCall;
-    QLabel *lblNCQuery;
-    QRadioButton *OptYes;
-    QPushButton *CmdChange;
-    QPushButton *CmdExit;
+    // The name and call shown when the dialog opens (empty for a new operator).
+    void showOperator(const QString &name, const QString &call);
+    // EDIT: empties both fields for a new name and call.
+    void startEditing();
+    // Continue.
+    void confirm();
 
 protected:
     void done(int result) override;
 
 private:
+    void buildDialog();
+
     NetIdentity &identity_;
     const NetIdentity before_;
     SettingsStore &store_;
-    QSize screen_;
+    QLabel *nameCaption_;
+    QLineEdit *nameBox_;
+    QLabel *callCaption_;
+    QLineEdit *callBox_;
+    QLabel *netControlQuestion_;
+    QRadioButton *netControlOption_;
+    QPushButton *editButton_;
+    QPushButton *continueButton_;
 };
