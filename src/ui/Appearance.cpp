@@ -236,17 +236,17 @@ void Appearance::restoreFormData(const SettingsStore &store)
 
 void Appearance::saveScreenAndForm(SettingsStore &store) const
 {
-    if (const QWidget *lst1 = findOne(QStringLiteral("lst1"))) {
-        writeFont(store, Screen, lst1->font());
-        store.writeSetting(Screen, QStringLiteral("FGCOLOR"), ColourValue::toText(lst1->palette().color(textRole(lst1))));
-        store.writeSetting(Screen, QStringLiteral("BGCOLOR"), ColourValue::toText(lst1->palette().color(backgroundRole(lst1))));
+    if (const QWidget *stations = findOne(QStringLiteral("lst1"))) {
+        writeFont(store, Screen, stations->font());
+        store.writeSetting(Screen, QStringLiteral("FGCOLOR"), ColourValue::toText(stations->palette().color(textRole(stations))));
+        store.writeSetting(Screen, QStringLiteral("BGCOLOR"), ColourValue::toText(stations->palette().color(backgroundRole(stations))));
     }
-    const QWidget *label1 = findOne(QStringLiteral("Label1"));
-    if (label1)
-        store.writeSetting(Form, QStringLiteral("FGCOLOR"), ColourValue::toText(label1->palette().color(QPalette::WindowText)));
+    const QWidget *powerCaption = findOne(QStringLiteral("Label1"));
+    if (powerCaption)
+        store.writeSetting(Form, QStringLiteral("FGCOLOR"), ColourValue::toText(powerCaption->palette().color(QPalette::WindowText)));
     store.writeSetting(Form, QStringLiteral("BGCOLOR"), ColourValue::toText(window_.palette().color(QPalette::Window)));
-    if (label1)
-        writeFont(store, Form, label1->font());
+    if (powerCaption)
+        writeFont(store, Form, powerCaption->font());
 }
 
 void Appearance::save(SettingsStore &store) const

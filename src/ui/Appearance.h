@@ -8,8 +8,8 @@ class SettingsStore;
 // The main window's fonts and colours as kept between runs in the sections "Screen"
 // (the lists and entry boxes), "Form" (captions, frames, window background, line colour)
 // and "FormData" (the net information values). Each group is saved from its reference
-// control (lst1, Label1 and the window, lblNetMgr) and restored onto every member the
-// window has; a control not built yet is passed over. A restored style belongs to its
+// control (the stations list; the POWER caption and the window; the net manager) and
+// restored by object name onto every member the window has; a control not built yet is passed over. A restored style belongs to its
 // control alone: the controls inside a restyled frame keep their own. When to save and
 // restore is the main window's decision.
 class Appearance

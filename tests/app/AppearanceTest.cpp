@@ -132,6 +132,46 @@ void AppearanceTest::stylesComeBackAtNextStart()
     QVERIFY(membersFigure(*w)->palette().color(QPalette::WindowText) != QColor(255, 255, 0));
 }
 
+void AppearanceTest::earlierReleaseStylesReachTheirControls()
+{
+    // A settings file as the release before the controls' renaming wrote it: its styles
+    // reach the controls by the object names they have always had.
+    TestHome home;
+    AppTest::installFixtures(home, QStringLiteral("club.dat"), QStringLiteral("returning-net-control.ini"));
+    auto w = loadedWindow(home);
+    const QColor green(0, 255, 0), white(255, 255, 255), grey(128, 128, 128), blue(0, 0, 255);
+
+    for (const char *name : {"lst1", "lstNF", "lstSG", "TxtNew", "txtCall", "txtName", "TxtCS", "TxtChkin"}) {
+        const QWidget *control = part<QWidget>(*w, name);
+        QCOMPARE(control->font().family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY2(control->font().bold(), name);
+        QCOMPARE(control->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QCOMPARE(control->palette().color(QPalette::Base), green);
+    }
+    for (const char *name : {"lst1", "lstNF", "lstSG", "TxtNew", "txtCall", "txtName", "TxtCS"})
+        QCOMPARE(part<QWidget>(*w, name)->font().pointSize(), 11);
+
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "FraStations", "FraSearch",
+                             "fraFormData", "LblNew", "lblCall", "lblName", "lblMode", "lblCS", "fraAdd"}) {
+        const QWidget *control = part<QWidget>(*w, name);
+        QCOMPARE(control->font().family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY2(control->font().bold(), name);
+        QCOMPARE(control->palette().color(QPalette::WindowText), white);
+    }
+    for (const char *name : {"Fra1", "FraStations", "FraSearch", "fraFormData", "fraAdd"})
+        QCOMPARE(part<QWidget>(*w, name)->palette().color(QPalette::Window), grey);
+    QCOMPARE(w->palette().color(QPalette::Window), grey);
+    QCOMPARE(w->appearance().lineColour, 255);
+
+    for (const char *name : {"lblNetMgr", "lblNetCtl", "lblChkins"}) {
+        const QWidget *control = part<QWidget>(*w, name);
+        QCOMPARE(control->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(control->palette().color(QPalette::WindowText), blue);
+    }
+    QCOMPARE(netManagerLabel(*w)->font().pointSize(), 13);
+    QCOMPARE(netControlLabel(*w)->font().pointSize(), 13);
+}
+
 void AppearanceTest::firstRunKeepsBuiltInStyles()
 {
     TestHome home;
