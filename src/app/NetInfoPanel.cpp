@@ -1,9 +1,12 @@
 #include "NetInfoPanel.h"
 
 #include "platform/SettingsStore.h"
+#include "ui/BoundedLabel.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -18,15 +21,28 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     return label;
 }
 
+void showWithCaption(QLabel *label, const QString &caption, const QString &text);
+
 QLabel *makeFigure(QWidget *parent, const char *name, const QString &accessibleName)
 {
-    QLabel *figure = makeLabel(parent, name, QStringLiteral("0"), accessibleName);
+    QLabel *figure = makeLabel(parent, name, QString());
+    showWithCaption(figure, accessibleName, QStringLiteral("0"));
     QFont font = figure->font();
     font.setPointSize(16);
     font.setBold(true);
     figure->setFont(font);
     figure->setAlignment(Qt::AlignCenter);
     return figure;
+}
+
+// Shows a figure or caption and says it to screen readers with its caption ("Check ins: 10"),
+// so the value is heard and not only the caption.
+void showWithCaption(QLabel *label, const QString &caption, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleName(caption + QStringLiteral(": ") + text.simplified());
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -46,9 +62,11 @@ NetInfoPanel::NetInfoPanel(QWidget *parent)
     membersCaption_ = makeLabel(this, "Label5", QStringLiteral("  MEMBERS"));
     membersFigure_ = makeFigure(this, "lblMembers", QStringLiteral("Members"));
     netControlCaption_ = makeLabel(this, "Label4", QStringLiteral("NET CONTROL"));
-    netControlLabel_ = makeLabel(this, "lblNetCtl", QString(), QStringLiteral("Net control"));
+    netControlLabel_ = new BoundedLabel(this);
+    netControlLabel_->setObjectName(QStringLiteral("lblNetCtl"));
     netManagerCaption_ = makeLabel(this, "Label2", QStringLiteral("NET MANAGER"));
-    netManagerLabel_ = makeLabel(this, "lblNetMgr", QString(), QStringLiteral("Net manager"));
+    netManagerLabel_ = new BoundedLabel(this);
+    netManagerLabel_->setObjectName(QStringLiteral("lblNetMgr"));
     changeManagerButton_ = new QPushButton(QStringLiteral("CHANGE"), this);
     changeManagerButton_->setObjectName(QStringLiteral("CmdChange"));
     changeManagerButton_->setAccessibleName(QStringLiteral("Change net manager"));
@@ -75,13 +93,17 @@ NetInfoPanel::NetInfoPanel(QWidget *parent)
     grid->setColumnStretch(5, 2);
 
     connect(changeManagerButton_, &QPushButton::clicked, this, &NetInfoPanel::changeManagerRequested);
-    powerCTally_->installEventFilter(this);
-    powerETally_->installEventFilter(this);
+    for (QLabel *tally : {powerETally_, powerCTally_}) {
+        // Reachable with Tab too: Plus or Up counts one, Minus or Down takes one away.
+        tally->setFocusPolicy(Qt::StrongFocus);
+        tally->setAccessibleDescription(QStringLiteral("Press Plus or Up to count one, Minus or Down to take one away"));
+        tally->installEventFilter(this);
+    }
 }
 
 void NetInfoPanel::showMemberCount(int count, bool markLimits)
 {
-    membersFigure_->setText(QString::number(count));
+    showWithCaption(membersFigure_, QStringLiteral("Members"), QString::number(count));
     if (!markLimits)
         return;
     if (count == 350)
@@ -92,7 +114,7 @@ void NetInfoPanel::showMemberCount(int count, bool markLimits)
 
 void NetInfoPanel::showCheckins(int count)
 {
-    checkinsFigure_->setText(QString::number(count));
+    showWithCaption(checkinsFigure_, QStringLiteral("Check ins"), QString::number(count));
 }
 
 int NetInfoPanel::checkinsFigure() const
@@ -102,7 +124,7 @@ int NetInfoPanel::checkinsFigure() const
 
 void NetInfoPanel::setNetControl(const QString &caption)
 {
-    netControlLabel_->setText(caption);
+    showWithCaption(netControlLabel_, QStringLiteral("Net control"), caption);
 }
 
 QString NetInfoPanel::netControl() const
@@ -112,7 +134,7 @@ QString NetInfoPanel::netControl() const
 
 void NetInfoPanel::setNetManager(const QString &caption)
 {
-    netManagerLabel_->setText(caption);
+    showWithCaption(netManagerLabel_, QStringLiteral("Net manager"), caption);
 }
 
 QString NetInfoPanel::netManager() const
@@ -124,16 +146,32 @@ bool NetInfoPanel::eventFilter(QObject *watched, QEvent *event)
 {
     // A quick second press arrives as a double click; it counts as a press too.
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && (watched == powerCTally_ || watched == powerETally_)) {
+    const bool tally = watched == powerCTally_ || watched == powerETally_;
+    if (press && tally) {
         countPower(static_cast<QLabel *>(watched), static_cast<QMouseEvent *>(event)->button() == Qt::RightButton);
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && tally) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Up:
+            countPower(static_cast<QLabel *>(watched), false);
+            return true;
+        case Qt::Key_Minus:
+        case Qt::Key_Down:
+            countPower(static_cast<QLabel *>(watched), true);
+            return true;
+        default:
+            break;
+        }
     }
     return QGroupBox::eventFilter(watched, event);
 }
 
-void NetInfoPanel::countPower(QLabel *tally, bool rightButton)
+void NetInfoPanel::countPower(QLabel *tally, bool takeAway)
 {
     int value = int(SettingValue::leadingNumber(tally->text()));
-    value = rightButton ? std::max(0, value - 1) : value + 1;
-    tally->setText(QString::number(value));
+    value = takeAway ? std::max(0, value - 1) : value + 1;
+    showWithCaption(tally, tally == powerETally_ ? QStringLiteral("Power E tally") : QStringLiteral("Power C tally"),
+                    QString::number(value));
 }

@@ -6,8 +6,8 @@ class QLabel;
 class QPushButton;
 
 // "NET INFO": the CHECK INS, POWER and MEMBERS figures, net control and net manager.
-// The two POWER tallies count themselves: a press adds one, a right press takes one
-// away but never below 0. They are kept nowhere and start at 0. CHANGE only asks: the
+// The two POWER tallies count themselves: a press (or Plus, Up) adds one, a right press
+// (or Minus, Down) takes one away but never below 0. They are kept nowhere and start at 0. CHANGE only asks: the
 // window opens the net manager dialog.
 class NetInfoPanel : public QGroupBox
 {
@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static void countPower(QLabel *tally, bool rightButton);
+    void countPower(QLabel *tally, bool takeAway);
 
     QLabel *checkinsCaption_;
     QLabel *checkinsFigure_;

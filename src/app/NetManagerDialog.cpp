@@ -111,6 +111,12 @@ void NetManagerDialog::clearFields()
     callBox_->clear();
 }
 
+void NetManagerDialog::reject()
+{
+    if (!nameBox_->text().isEmpty())
+        QDialog::reject();
+}
+
 void NetManagerDialog::closeIfNamed()
 {
     if (!nameBox_->text().isEmpty())

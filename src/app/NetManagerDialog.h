@@ -26,6 +26,8 @@ public:
     void applyChange();
     void clearFields();
     void closeIfNamed();
+    // Escape and the title bar's close, like CLOSE, need a name.
+    void reject() override;
 
 signals:
     void managerChanged(const QString &name, const QString &call);

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
+#include "ui/BoundedLabel.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -22,9 +23,10 @@
 
 namespace {
 
+template <typename Label = QLabel>
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int pointSize = 0, bool bold = false)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
     if (pointSize > 0) {
@@ -77,10 +79,10 @@ void SplashWindow::buildWindow()
     sayingFont.setItalic(true);
     sayingFrame_->setFont(sayingFont);
     greetingLabel_ = makeLabel(sayingFrame_, "greetingLabel", QStringLiteral("GOOD EVENING"), 20, true);
-    operatorNameLabel_ = makeLabel(sayingFrame_, "operatorNameLabel", QString(), 18, true);
+    operatorNameLabel_ = makeLabel<BoundedLabel>(sayingFrame_, "operatorNameLabel", QString(), 18, true);
     netControlHeading_ = makeLabel(sayingFrame_, "netControlHeading", QStringLiteral("TODAY'S NET CONTROL IS"), 11, true);
-    netControlNameLabel_ = makeLabel(sayingFrame_, "netControlNameLabel", QString(), 16, true);
-    netControlCallLabel_ = makeLabel(sayingFrame_, "netControlCallLabel", QString(), 16, true);
+    netControlNameLabel_ = makeLabel<BoundedLabel>(sayingFrame_, "netControlNameLabel", QString(), 16, true);
+    netControlCallLabel_ = makeLabel<BoundedLabel>(sayingFrame_, "netControlCallLabel", QString(), 16, true);
     for (QLabel *label : {netControlNameLabel_, netControlCallLabel_})
         label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
     for (QLabel *hidden : {greetingLabel_, operatorNameLabel_, netControlHeading_})

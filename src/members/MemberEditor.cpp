@@ -13,6 +13,7 @@
 #include "roster/MemberRecord.h"
 #include "roster/StationsPanel.h"
 #include "roster/StatusText.h"
+#include "roster/TypedTextFilter.h"
 #include "roster/WideCaretLineEdit.h"
 
 #include <QAction>
@@ -41,12 +42,10 @@ void MemberEditor::connectPanel()
     connect(&p, &MemberEditorPanel::clicked, this, &MemberEditor::onPanelClicked);
     connect(&desk_, &CheckinDesk::callBoxFocused, this, &MemberEditor::onCheckinBoxFocused);
 
-    const auto callCharacter = [](QChar c) { return callKeyFilter(c.unicode()) != 0; };
-    const auto nameCharacter = [](QChar c) { return nameKeyFilter(c.unicode()) != 0; };
-    p.callBox()->acceptsCharacter = callCharacter;
-    p.newCallBox()->acceptsCharacter = callCharacter;
-    p.nameBox()->acceptsCharacter = nameCharacter;
-    p.qthBox()->acceptsCharacter = nameCharacter;
+    p.callBox()->setCharacterRule(TypedTextFilter::isCallCharacter);
+    p.newCallBox()->setCharacterRule(TypedTextFilter::isCallCharacter);
+    p.nameBox()->setCharacterRule(TypedTextFilter::isNameCharacter);
+    p.qthBox()->setCharacterRule(TypedTextFilter::isNameCharacter);
 
     connect(p.callBox(), &WideCaretLineEdit::keyPressed, this, &MemberEditor::onCallBoxKey);
     connect(p.newCallBox(), &WideCaretLineEdit::keyPressed, this, &MemberEditor::onNewCallBoxKey);
@@ -121,11 +120,11 @@ void MemberEditor::save()
 
 void MemberEditor::saveAdd()
 {
-    // Spaces around the call would be gone at the next load, and until then the member
-    // could not be checked in: the check-in box trims what is typed.
-    const QString call = trimSpaces(panel_.callBox()->text());
+    // White space around the call would be gone at the next load, and until then the
+    // member could not be checked in: the check-in box trims what is typed.
+    const QString call = panel_.callBox()->text().trimmed();
     adding_ = false;
-    if (!MemberMaintenance::hasCallDigit(call)) {
+    if (!MemberMaintenance::isStorableCall(call)) {
         desk_.setStatus(StatusText::invalidCall(call));
         desk_.clearCall();
         desk_.showStatus();
@@ -184,7 +183,9 @@ void MemberEditor::saveEdit()
     MemberEditorPanel &p = panel_;
     const MemberChange change = maintenance_.edit(p.callBox()->text(), p.nameBox()->text(), p.qthBox()->text());
     if (change.kind == MemberChange::NotFound) {
-        report(MemberTexts::recordNotFound());
+        // Said even over a running identification alert: the edit was not saved.
+        desk_.setStatus(MemberTexts::recordNotFound());
+        desk_.showStatusAlways();
         return;
     }
     if (change.kind != MemberChange::Done) {
@@ -202,14 +203,13 @@ void MemberEditor::saveChangeCall()
 {
     MemberEditorPanel &p = panel_;
     const QString oldCall = p.callBox()->text();
-    const QString newCall = trimSpaces(p.newCallBox()->text());
+    const QString newCall = p.newCallBox()->text().trimmed();
     const MemberChange change = maintenance_.changeCall(oldCall, newCall);
     if (change.kind != MemberChange::Done) {
-        // The panel stays in change-call mode, and says so; the focus goes back to the
-        // new call.
+        // The panel stays in change-call mode (the mode caption is cleared as after every
+        // save); the focus goes back to the new call.
         refuseChange(change);
         finishSave();
-        p.modeLabel()->setText(QStringLiteral("CHANGE CALL"));
         return;
     }
 

@@ -28,6 +28,11 @@ bool MemberMaintenance::hasCallDigit(const QString &call)
     return isDigitAt(call, 1) || isDigitAt(call, 2);
 }
 
+bool MemberMaintenance::isStorableCall(const QString &call)
+{
+    return hasCallDigit(call) && !call.contains(QLatin1Char(' '));
+}
+
 MemberChange MemberMaintenance::edit(const QString &call, const QString &name, const QString &qth)
 {
     // An empty call would match the first deleted record and fill it with a nameless member.
@@ -43,7 +48,7 @@ MemberChange MemberMaintenance::edit(const QString &call, const QString &name, c
 
 MemberChange MemberMaintenance::changeCall(const QString &oldCall, const QString &newCall)
 {
-    if (!isValidCall(newCall))
+    if (!isValidCall(newCall) || newCall.contains(QLatin1Char(' ')))
         return {MemberChange::InvalidCall, 0, newCall, {}};
     if (oldCall.isEmpty())
         return {MemberChange::InvalidCall, 0, oldCall, {}};

@@ -143,6 +143,11 @@ void CheckinDesk::showStatus()
         checkin_.statusLabel()->setVisible(true);
 }
 
+void CheckinDesk::showStatusAlways()
+{
+    checkin_.statusLabel()->setVisible(true);
+}
+
 void CheckinDesk::clearSearchResults()
 {
     search_.clearLists();

@@ -39,6 +39,8 @@ public:
     void setStatus(const QString &text);
     // Makes the status line visible unless the identification alert is blinking there.
     void showStatus();
+    // Makes the status line visible even over a running identification alert.
+    void showStatusAlways();
     // The next entry leaves the status text as it stands (an add's words stay).
     void keepStatusOnce() { keepStatus_ = true; }
     void setIdAlertRunning(bool running) { idAlertRunning_ = running; }

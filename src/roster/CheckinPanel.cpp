@@ -1,6 +1,7 @@
 #include "CheckinPanel.h"
 
 #include "WideCaretLineEdit.h"
+#include "ui/BoundedLabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,7 +25,7 @@ CheckinPanel::CheckinPanel(QWidget *parent)
     callBox_->setFont(big);
     callCaption_->setBuddy(callBox_);
 
-    statusLabel_ = new QLabel(this);
+    statusLabel_ = new BoundedLabel(this);
     statusLabel_->setObjectName(QStringLiteral("lblStatus"));
     statusLabel_->setAccessibleName(QStringLiteral("Status"));
     statusLabel_->setWordWrap(true);

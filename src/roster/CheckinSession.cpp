@@ -11,7 +11,9 @@ CheckinSession::CheckinSession(QString memberFilePath)
 CheckinOutcome CheckinSession::enter(const QString &typed)
 {
     CheckinOutcome outcome;
-    outcome.call = trimSpaces(typed.toUpper());
+    // White space of any kind around a pasted call (a line break, a tab, a no-break or
+    // thin space) is not part of it.
+    outcome.call = typed.toUpper().trimmed();
     if (!isValidCall(outcome.call)) {
         outcome.kind = CheckinOutcome::Invalid;
         return outcome;

@@ -19,7 +19,7 @@ public:
     Roster &roster() { return roster_; }
     const Roster &roster() const { return roster_; }
 
-    // Checks one typed entry: upper-cases and trims it, applies the call sign rule, looks
+    // Checks one typed entry: upper-cases it and trims white space of every kind, applies the call sign rule, looks
     // it up and, for a member not yet listed, checks the member in and writes its record
     // back (not while an add is pending: its record was just written).
     CheckinOutcome enter(const QString &typed);

@@ -91,18 +91,19 @@ int Roster::firstHole() const
     return 0;
 }
 
-AddResult Roster::addMember(const QString &call, const QString &name, const QString &qth)
+AddResult Roster::addMember(const QString &typedCall, const QString &name, const QString &qth)
 {
+    const MemberRecord member = MemberRecord{typedCall, name, qth}.asStored();
+    const QString &call = member.call;
     // The whole list is searched, not only the part before the first hole: a second
     // member with the same call could never be checked in.
     if (const int existing = findCall(call))
         return {AddOutcome::Exists, existing, {}};
 
-    const MemberRecord member{call, name, qth};
     if (const int hole = firstHole()) {
         if (QString error = writeRecords({{hole, member}}); !error.isEmpty())
             return {AddOutcome::Failed, 0, error};
-        slot(hole) = RosterSlot{call, name, qth, 0};
+        slot(hole) = RosterSlot{member.call, member.name, member.qth, 0};
         ++memberCount_;
         return {AddOutcome::Inserted, hole, {}};
     }
@@ -115,7 +116,7 @@ AddResult Roster::addMember(const QString &call, const QString &name, const QStr
     // closes the list and the extra one after it is ignored.
     if (QString error = writeRecords({{newEnd, MemberRecord::endMarker()}, {p, member}}); !error.isEmpty())
         return {AddOutcome::Failed, 0, error};
-    slot(p) = RosterSlot{call, name, qth, 0};
+    slot(p) = RosterSlot{member.call, member.name, member.qth, 0};
     slot(newEnd) = RosterSlot{MemberRecord::EndMarker, {}, {}, 0};
     endIndex_ = newEnd;
     ++memberCount_;
@@ -127,10 +128,11 @@ RosterWrite Roster::updateMember(const QString &call, const QString &name, const
     const int p = findCall(call);
     if (!p)
         return {};
-    if (QString error = writeRecords({{p, MemberRecord{call, name, qth}}}); !error.isEmpty())
+    const MemberRecord member = MemberRecord{call, name, qth}.asStored();
+    if (QString error = writeRecords({{p, member}}); !error.isEmpty())
         return {p, error};
-    slot(p).name = name;
-    slot(p).qth = qth;
+    slot(p).name = member.name;
+    slot(p).qth = member.qth;
     return {p, {}};
 }
 
@@ -139,9 +141,10 @@ RosterWrite Roster::renameMember(const QString &oldCall, const QString &newCall)
     const int p = findCall(oldCall);
     if (!p)
         return {};
-    if (QString error = writeRecords({{p, MemberRecord{newCall, slot(p).name, slot(p).qth}}}); !error.isEmpty())
+    const MemberRecord member = MemberRecord{newCall, slot(p).name, slot(p).qth}.asStored();
+    if (QString error = writeRecords({{p, member}}); !error.isEmpty())
         return {p, error};
-    slot(p).call = newCall;
+    slot(p).call = member.call;
     return {p, {}};
 }
 

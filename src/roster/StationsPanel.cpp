@@ -1,6 +1,7 @@
 #include "StationsPanel.h"
 
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -26,7 +27,10 @@ StationsPanel::StationsPanel(QWidget *parent)
         if (row >= 0 && stationsList_->hasFocus())
             emit lineSelected();
     });
+    stationsList_->setAccessibleDescription(
+        QStringLiteral("Press the menu key or Shift+F10 for the commands on the selected station"));
     stationsList_->viewport()->installEventFilter(this);
+    stationsList_->installEventFilter(this);
 }
 
 void StationsPanel::appendLine(const QString &text)
@@ -82,6 +86,16 @@ bool StationsPanel::eventFilter(QObject *watched, QEvent *event)
         emit pressed(mouse->button(), mouse->globalPosition().toPoint());
         // A right press opens the Edit menu and does not select a line.
         return mouse->button() == Qt::RightButton;
+    }
+    if (watched == stationsList_ && event->type() == QEvent::KeyPress) {
+        // The keyboard's way to the commands a right press offers.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            const QListWidgetItem *current = stationsList_->currentItem();
+            const QRect line = current ? stationsList_->visualItemRect(current) : QRect();
+            emit pressed(Qt::RightButton, stationsList_->viewport()->mapToGlobal(line.isValid() ? line.center() : QPoint()));
+            return true;
+        }
     }
     return QGroupBox::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "WideCaretLineEdit.h"
 
+#include "TypedTextFilter.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -29,6 +31,26 @@ WideCaretLineEdit::WideCaretLineEdit(QWidget *parent)
     // The wide caret reaches past the thin one's repaint area, so repaint the whole box.
     connect(this, &QLineEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { lastText_ = text; });
+    connect(this, &QLineEdit::textEdited, this, &WideCaretLineEdit::filterEdit);
+}
+
+void WideCaretLineEdit::setCharacterRule(bool (*rule)(QChar))
+{
+    characterRule_ = rule;
+    setAttribute(Qt::WA_InputMethodEnabled, rule == nullptr);
+}
+
+void WideCaretLineEdit::filterEdit(const QString &edited)
+{
+    if (!characterRule_)
+        return;
+    int cursor = cursorPosition();
+    const QString filtered = TypedTextFilter::filterEdit(lastText_, edited, characterRule_, &cursor);
+    if (filtered == edited)
+        return;
+    setText(filtered);
+    setCursorPosition(cursor);
 }
 
 void WideCaretLineEdit::setCaret(int width, int height)
@@ -50,13 +72,6 @@ QRect WideCaretLineEdit::caretRect() const
 void WideCaretLineEdit::keyPressEvent(QKeyEvent *event)
 {
     emit keyPressed(event->key());
-
-    const QString text = event->text();
-    const bool typesCharacter = text.size() == 1 && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f;
-    if (acceptsCharacter && typesCharacter && !acceptsCharacter(text.at(0))) {
-        event->accept();
-        return;
-    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -5,8 +5,10 @@
 #include <functional>
 
 // A text box that draws its own solid caret of a chosen size (the operator finds it at a
-// glance across the room), clipped to the box, and reports each key before handling it:
-// keyPressed sees every key first, then the character filter may swallow a typed character.
+// glance across the room), clipped to the box, and reports each key before handling it.
+// A box given a character rule keeps it on every way text comes in: typed keys, paste,
+// drag and drop and input methods (which it then turns off, as its rules allow only plain
+// characters).
 class WideCaretLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -20,9 +22,8 @@ public:
     // The caret's rectangle as drawn, in widget coordinates (empty without focus).
     QRect caretRect() const;
 
-    // Says whether a typed character may go into the box; keys that type no character
-    // (Enter, Backspace, Tab, arrows) never reach it.
-    std::function<bool(QChar)> acceptsCharacter;
+    // The characters the operator may put into the box; what a command sets is kept.
+    void setCharacterRule(bool (*rule)(QChar));
 
     static bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -38,5 +39,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void filterEdit(const QString &edited);
+
     QSize caretSize_{1, 0};
+    bool (*characterRule_)(QChar) = nullptr;
+    QString lastText_;
 };

@@ -273,7 +273,8 @@ void StationCommandsTest::newCallOfAnotherMemberIsRefused()
     QCOMPARE(net.stations(), QStringList{" K5ABC JOHN SMITH BILOXI"});
     // Still changing: a new call can be typed at once.
     QVERIFY(net.editor().isChangingCall());
-    QCOMPARE(f.modeLabel()->text(), QStringLiteral("CHANGE CALL"));
+    // The mode caption is cleared, as after every save; the mode itself goes on.
+    QCOMPARE(f.modeLabel()->text(), QString());
     QVERIFY(f.newCallBox()->hasFocus());
     QCOMPARE(f.newCallBox()->text(), QString());
     QTest::keyClicks(f.newCallBox(), QStringLiteral("W5NEW"));
