@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Sounds.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -59,6 +60,9 @@ void IdentificationTimer::startAlert()
     }
     statusLabel_.setVisible(false);
     blinkTimer_.start();
+    // A screen reader says the reminder at once; the blinking alone is only seen.
+    QAccessibleEvent announce(&idAlertLabel_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announce);
     emit alertRunningChanged(true);
 }
 

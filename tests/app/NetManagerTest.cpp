@@ -199,3 +199,17 @@ void NetManagerTest::aboutBoxOpensOnce()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.w->findChildren<AboutDialog *>().isEmpty());
 }
+
+void NetManagerTest::escapeNeedsANameLikeClose()
+{
+    Window window;
+    NetManagerDialog &dialog = window.openFromButton();
+    part<QPushButton>(dialog, "clearButton")->click();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    dialog.close();
+    QVERIFY(dialog.isVisible());
+    part<QLineEdit>(dialog, "managerName")->setText(QStringLiteral("ANN"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+}

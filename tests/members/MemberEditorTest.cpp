@@ -9,9 +9,12 @@
 #include "members/MemberEditorPanel.h"
 #include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
+#include "timing/IdentificationTimer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -391,4 +394,85 @@ void MemberEditorTest::spacesAroundNewCallAreNotStored()
     QCOMPARE(net.home.record(2), TestHome::recordBytes(QStringLiteral("W5NE"), QStringLiteral("NED")));
     net.checkIn({"W5NE"});
     QCOMPARE(net.stations(), QStringList{" W5NE NED "});
+}
+
+void MemberEditorTest::everyWayInKeepsTheBoxRule_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("put");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("tab pasted into a call") << "txtCall" << "paste" << "" << "k5\tab" << "k5ab";
+    QTest::newRow("accent pasted into a call") << "txtCall" << "paste" << "" << "\u00e95AB" << "5AB";
+    QTest::newRow("line break pasted into a new call") << "TxtNew" << "paste" << "" << "W5\nNEW" << "W5NEW";
+    QTest::newRow("emoji pasted into a name") << "txtName" << "paste" << "" << "JOE \U0001F600" << "JOE ";
+    QTest::newRow("digits pasted into a QTH") << "TxtCS" << "paste" << "" << "AUSTIN 78701" << "AUSTIN ";
+    QTest::newRow("dead key commit into a call") << "txtCall" << "input method" << "K5" << "\u00e9" << "K5";
+    QTest::newRow("compose commit into a name") << "txtName" << "input method" << "ZO" << "\u00eb" << "ZO";
+    QTest::newRow("a member's stored text stays") << "TxtCS" << "paste" << "ST. PAUL" << "X" << "ST. PAULX";
+}
+
+void MemberEditorTest::everyWayInKeepsTheBoxRule()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, way);
+    QFETCH(QString, held);
+    QFETCH(QString, put);
+    QFETCH(QString, shown);
+    put = put.replace(QStringLiteral("\\t"), QStringLiteral("\t")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+
+    EditorNet net(WithHole);
+    net.window().menu().addMember->trigger();
+    auto *target = net.panel().findChild<WideCaretLineEdit *>(box);
+    QVERIFY(target);
+    target->setText(held);   // what a command put there, as Edit loads a member
+    target->setCursorPosition(int(held.size()));
+    if (way == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(put);
+        target->paste();
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(put);
+        QCoreApplication::sendEvent(target, &commit);
+        QVERIFY(!target->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+    QCOMPARE(target->text(), shown);
+}
+
+void MemberEditorTest::callWithSpaceInsideIsRefused()
+{
+    EditorNet net(WithHole);
+    MainWindow &w = net.window();
+    const QByteArray before = net.home.memberBytes();
+    net.setAutoInsert(false);
+    net.addMember(QStringLiteral("K5 AB"), QStringLiteral("AL"), QStringLiteral("TOWN"));
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nK5 AB  INVALID CALL"));
+    QCOMPARE(net.home.memberBytes(), before);
+
+    net.checkIn({QStringLiteral("K5ABC")});
+    net.select(1);
+    w.menu().changeCallSign->trigger();
+    QTest::keyClicks(net.panel().newCallBox(), QStringLiteral("K5 AB"));
+    net.clickInto(net.panel().saveButton());
+    QCOMPARE(net.home.memberBytes(), before);
+    QVERIFY(statusLabel(w)->text().endsWith(QStringLiteral("INVALID CALL")));
+}
+
+void MemberEditorTest::editOfUnknownCallIsShownOverIdAlert()
+{
+    EditorNet net(WithHole);
+    MainWindow &w = net.window();
+    net.checkIn({QStringLiteral("K5ABC")});
+    net.select(1);
+    w.menu().editMember->trigger();
+    net.home.clock.time = QDateTime(QDate(2026, 12, 15), QTime(19, 9, 0));
+    w.identificationTimer().checkClock();
+    QVERIFY(w.identificationTimer().isAlertRunning());
+    net.panel().callBox()->setText(QStringLiteral("W5ZZZ"));
+    net.clickInto(net.panel().saveButton());
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nERROR! RECORD NOT FOUND!"));
+    QVERIFY(!statusLabel(w)->isHidden());
+    w.identificationTimer().stop();
 }

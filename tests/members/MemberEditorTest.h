@@ -25,4 +25,8 @@ private slots:
     void invalidCallIsRefusedOnLeavingTheBox();
     void menuAndWindowSwitchesKeepTheBoxes();
     void controlsSayWhatTheyAre();
+    void everyWayInKeepsTheBoxRule_data();
+    void everyWayInKeepsTheBoxRule();
+    void callWithSpaceInsideIsRefused();
+    void editOfUnknownCallIsShownOverIdAlert();
 };

@@ -394,3 +394,90 @@ void CheckinWindowTest::controlsSayWhatTheyAre()
     net.enter(QStringLiteral("W5QQ"));
     QCOMPARE(statusLabel(*net.window)->accessibleName(), QStringLiteral("W5QQ NOT FOUND"));
 }
+
+void CheckinWindowTest::pastedCallLosesSurroundingWhiteSpace_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("line break after") << "k5abc\n";
+    QTest::newRow("tab before") << "\tK5ABC";
+    QTest::newRow("no-break space after") << "K5ABC\u00a0";
+    QTest::newRow("thin space before") << "\u2009K5ABC";
+}
+
+void CheckinWindowTest::pastedCallLosesSurroundingWhiteSpace()
+{
+    QFETCH(QString, pasted);
+    Net net;
+    MainWindow &w = *net.window;
+    callBox(w)->insert(pasted);
+    QTest::keyClick(callBox(w), Qt::Key_Return);
+    QCOMPARE(net.lines(stationsList(w)), QStringList{" K5ABC JOE MOBILE"});
+    QCOMPARE(statusLabel(w)->text(), QString());
+}
+
+void CheckinWindowTest::longTextNeverWidensTheWindow()
+{
+    Net net;
+    MainWindow &w = *net.window;
+    const int width = w.width();
+    net.enter(QString(500, QLatin1Char('A')));
+    QVERIFY(statusLabel(w)->text().endsWith(QStringLiteral("INVALID CALL")));
+    QApplication::processEvents();
+    QCOMPARE(w.width(), width);
+    QVERIFY(w.minimumSizeHint().width() <= width);
+
+    NetIdentity identity;
+    identity.netControlName = QString(150, QLatin1Char('N'));
+    identity.netControlCall = QStringLiteral("K5ABC");
+    identity.netManagerName = QString(150, QLatin1Char('M'));
+    MainWindow named(net.home.services(), StartupValues(), identity);
+    named.load();
+    named.show();
+    QApplication::processEvents();
+    QVERIFY(named.width() <= width);
+    QCOMPARE(netControlLabel(named)->text(), identity.netControlName + QStringLiteral("   K5ABC"));
+}
+
+void CheckinWindowTest::figuresSayTheirValues()
+{
+    Net net;
+    MainWindow &w = *net.window;
+    QCOMPARE(checkinsFigure(w)->accessibleName(), QStringLiteral("Check ins: 0"));
+    net.enter(QStringLiteral("K5ABC"));
+    net.enter(QStringLiteral("W5ABC"));
+    QCOMPARE(checkinsFigure(w)->accessibleName(), QStringLiteral("Check ins: 2"));
+    QCOMPARE(membersFigure(w)->accessibleName(), QStringLiteral("Members: 5"));
+
+    NetIdentity identity;
+    identity.netControlName = QStringLiteral("JANE");
+    identity.netControlCall = QStringLiteral("W5JJ");
+    MainWindow withNetControl(net.home.services(), StartupValues(), identity);
+    withNetControl.load();
+    QCOMPARE(netControlLabel(withNetControl)->accessibleName(), QStringLiteral("Net control: JANE W5JJ"));
+}
+
+void CheckinWindowTest::keyboardReachesTalliesAndStationCommands()
+{
+    Net net;
+    MainWindow &w = *net.window;
+    QLabel *e = part<QLabel>(w, "lblPwrE");
+    QCOMPARE(e->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(e, Qt::Key_Plus);
+    QTest::keyClick(e, Qt::Key_Up);
+    QTest::keyClick(e, Qt::Key_Down);
+    QCOMPARE(e->text(), QStringLiteral("1"));
+    QCOMPARE(e->accessibleName(), QStringLiteral("Power E tally: 1"));
+
+    net.enter(QStringLiteral("K5ABC"));
+    stationsList(w)->setFocus();
+    stationsList(w)->setCurrentRow(0);
+    bool menuShown = false;
+    QTimer::singleShot(50, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuShown = popup == w.menu().editMenu && !w.menu().addMember->isEnabled();
+            popup->close();
+        }
+    });
+    QTest::keyClick(stationsList(w), Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(menuShown);
+}

@@ -179,6 +179,27 @@ void MemberFileTest::longNameIsCutOnlyInTheFile()
     QCOMPARE(home.record(1).mid(6, 15), QByteArray("ABCDEFGHIJKLMNO"));
 }
 
+void MemberFileTest::textOutsideTheCodePageIsShownAsStored()
+{
+    TestHome home;
+    home.writeMemberBytes(Marker);
+    Roster roster(home.folders().memberFilePath());
+    QVERIFY(roster.load());
+    roster.addMember(QStringLiteral("W5NEW"), QStringLiteral("Zo\u00eb \u0141ukasz"), QStringLiteral("K\u0131rk"));
+    roster.addMember(QStringLiteral("W5TWO"), QStringLiteral("AL"), QStringLiteral("X"));
+    roster.updateMember(QStringLiteral("W5TWO"), QStringLiteral("\U0001F600"), QStringLiteral("\u20ac"));
+
+    Roster reloaded(home.folders().memberFilePath());
+    QVERIFY(reloaded.load());
+    for (int n : {1, 2}) {
+        QCOMPARE(roster.slot(n).call, reloaded.slot(n).call);
+        QCOMPARE(roster.slot(n).name, reloaded.slot(n).name);
+        QCOMPARE(roster.slot(n).qth, reloaded.slot(n).qth);
+    }
+    QCOMPARE(roster.slot(1).name, QStringLiteral("Zo\u00eb ?ukasz"));
+    QCOMPARE(roster.slot(2).qth, QStringLiteral("\u20ac"));   // the euro sign is in the code page
+}
+
 void MemberFileTest::updateRenameBlankWriteOneRecordInPlace()
 {
     TestHome home;

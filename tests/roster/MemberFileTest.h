@@ -17,6 +17,7 @@ private slots:
     void add();
     void addRefusedWhenMarkerWouldPassLastRecord();
     void longNameIsCutOnlyInTheFile();
+    void textOutsideTheCodePageIsShownAsStored();
     void updateRenameBlankWriteOneRecordInPlace();
     void writeIntoShortFileFillsGapWithBlanks();
     void vanishedFileIsReportedAndRosterUnchanged();
