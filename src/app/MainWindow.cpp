@@ -16,6 +16,7 @@
 #include "platform/SettingsStore.h"
 #include "roster/CheckinDesk.h"
 #include "roster/CheckinPanel.h"
+#include "roster/MemberFileTexts.h"
 #include "roster/MemberRecord.h"
 #include "roster/SearchResultsPanel.h"
 #include "roster/StationsPanel.h"
@@ -181,6 +182,12 @@ void MainWindow::loadMembers()
         desk_->showStatus();
         services_.dialogs.message(this, QString(), error + QStringLiteral("\n\nNo member can be checked in, added or changed until the member file can be read."),
                                   Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
+    } else if (roster.isDamaged()) {
+        // The roster holds its writes until the operator agrees to them.
+        const QString question = MemberFileTexts::damagedFileQuestion(roster.filePath(), roster.loadedSize());
+        if (services_.dialogs.message(this, QString(), question, Dialogs::Buttons::YesNo, Dialogs::Icon::Exclamation,
+                                      Dialogs::Button::No) == Dialogs::Button::Yes)
+            roster.allowWrites();
     }
     netInfo_->showMemberCount(roster.memberCount(), true);
 }

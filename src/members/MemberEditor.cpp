@@ -141,11 +141,15 @@ void MemberEditor::saveAdd()
         break;
     case AddOutcome::Full:
     case AddOutcome::Failed:
-        // Nothing was stored: the boxes keep the member for another try, and the call
-        // is not checked in, which would only report it unknown over the reason.
+        // Nothing was stored: the editor stays in add mode with the member in its boxes,
+        // so the next Save tries the add again. The call is not checked in, which would
+        // only report it unknown over the reason, and the check-in box stays free.
         sounds_.play(Sounds::ding());
         session_.addPending = false;
-        break;
+        adding_ = true;
+        panel_.modeLabel()->setText(QStringLiteral("ADD"));
+        desk_.focusCallBox();
+        return;
     case AddOutcome::Inserted:
     case AddOutcome::Added:
         emit memberCountChanged(roster().memberCount());

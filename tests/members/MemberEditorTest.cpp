@@ -7,13 +7,13 @@
 #include "MainWindowParts.h"
 #include "members/MemberEditor.h"
 #include "members/MemberEditorPanel.h"
-#include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
 #include "timing/IdentificationTimer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -43,6 +43,16 @@ const QList<QStringList> WithoutHole = {
 };
 
 const QStringList NewMember = {"K5XYZ", "ZED", "TULSA"};
+
+// 399 members and the marker: the last record a load reads.
+QList<QStringList> fullClub()
+{
+    QList<QStringList> full;
+    for (int i = 0; i < 399; ++i)
+        full.append({QStringLiteral("K%1%2%3").arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260))});
+    full.append({"**EOF*"});
+    return full;
+}
 
 QList<QStringList> replaced(QList<QStringList> records, int n, const QStringList &record)
 {
@@ -184,15 +194,12 @@ void MemberEditorTest::secondAddKeepsTheCall()
 
 void MemberEditorTest::addToFullFileIsRefused()
 {
-    QList<QStringList> full;
-    for (int i = 0; i < 399; ++i)
-        full.append({QStringLiteral("K%1%2%3").arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260))});
-    full.append({"**EOF*"});
-    EditorNet net(full);
+    EditorNet net(fullClub());
     const QByteArray before = net.home.memberBytes();
     net.addMember(QStringLiteral("W5NEW"), QStringLiteral("NEW"), QStringLiteral("TOWN"));
     QCOMPARE(net.home.memberBytes(), before);
-    QCOMPARE(statusLabel(net.window())->text(), StatusText::addOutcome({AddOutcome::Full, 0, {}}, QStringLiteral("W5NEW")));
+    QCOMPARE(statusLabel(net.window())->text(),
+             QStringLiteral("\r\nMEMBER FILE FULL (399 MEMBERS): DELETE A MEMBER BEFORE ADDING W5NEW"));
     QCOMPARE(net.home.sounds.played, QStringList{"ding.wav"});
     QCOMPARE(membersFigure(net.window())->text(), QStringLiteral("399"));
     QVERIFY(net.stations().isEmpty());
@@ -200,6 +207,48 @@ void MemberEditorTest::addToFullFileIsRefused()
     QVERIFY(!net.window().session().addPending);
     // The member stays in the boxes for another try.
     QCOMPARE(net.panel().callBox()->text(), QStringLiteral("W5NEW"));
+}
+
+void MemberEditorTest::saveAfterFailedAddTriesAgain_data()
+{
+    QTest::addColumn<QList<QStringList>>("members");
+    QTest::addColumn<bool>("fileGone");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("record");
+
+    QTest::newRow("file full, then a member deleted") << fullClub() << false << "\r\nW5NEW INSERTED" << 1;
+    QTest::newRow("file gone, then put back") << WithoutHole << true << "\r\nW5NEW ADDED" << 4;
+}
+
+void MemberEditorTest::saveAfterFailedAddTriesAgain()
+{
+    QFETCH(QList<QStringList>, members);
+    QFETCH(bool, fileGone);
+    QFETCH(QString, status);
+    QFETCH(int, record);
+
+    EditorNet net(members);
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
+    if (fileGone)
+        QVERIFY(QFile::remove(net.home.folders().memberFilePath()));
+    net.addMember(QStringLiteral("W5NEW"), QStringLiteral("NEW"), QStringLiteral("TOWN"));
+    QVERIFY2(statusLabel(w)->text().startsWith(QStringLiteral("\r\nMEMBER FILE ")), qPrintable(statusLabel(w)->text()));
+    // Still adding, with the member in the boxes; the check-in box is free meanwhile.
+    QVERIFY(net.editor().isAdding());
+    QCOMPARE(f.modeLabel()->text(), QStringLiteral("ADD"));
+    QCOMPARE((QStringList{f.callBox()->text(), f.nameBox()->text(), f.qthBox()->text()}), (QStringList{"W5NEW", "NEW", "TOWN"}));
+    QVERIFY(callBox(w)->hasFocus());
+
+    if (fileGone)
+        net.home.writeMembers(members);
+    else
+        QVERIFY(w.session().roster().blankMember(1).ok());
+    net.clickInto(f.saveButton());
+    QCOMPARE(statusLabel(w)->text(), status);
+    QCOMPARE(net.home.record(record), TestHome::recordBytes(QStringLiteral("W5NEW"), QStringLiteral("NEW"), QStringLiteral("TOWN")));
+    QVERIFY(!net.editor().isAdding());
+    QCOMPARE(f.modeLabel()->text(), QString());
 }
 
 void MemberEditorTest::editOfThirdStation()

@@ -15,6 +15,8 @@ private slots:
     void spacesAroundNewCallAreNotStored();
     void secondAddKeepsTheCall();
     void addToFullFileIsRefused();
+    void saveAfterFailedAddTriesAgain_data();
+    void saveAfterFailedAddTriesAgain();
     void editOfThirdStation();
     void cancelAfterAdd();
     void emptyCallIsNeverWritten_data();

@@ -15,6 +15,7 @@ private slots:
     void findCallSkipsHolesAndMarker();
     void add_data();
     void add();
+    void addRefusedWhenMarkerWouldPassLastRecord_data();
     void addRefusedWhenMarkerWouldPassLastRecord();
     void longNameIsCutOnlyInTheFile();
     void textOutsideTheCodePageIsShownAsStored();
@@ -22,4 +23,16 @@ private slots:
     void writeIntoShortFileFillsGapWithBlanks();
     void vanishedFileIsReportedAndRosterUnchanged();
     void unreadableFileRefusesEveryWrite();
+    void failedWriteIsTakenBack_data();
+    void failedWriteIsTakenBack();
+    void failedTakeBackHoldsFurtherWrites();
+    void newFileIsCreatedWholeOrNotAtAll_data();
+    void newFileIsCreatedWholeOrNotAtAll();
+    void damagedFileHoldsWrites_data();
+    void damagedFileHoldsWrites();
+    void damagedFileIsQuestionedAtLoad_data();
+    void damagedFileIsQuestionedAtLoad();
+    void onlyRegularFileIsRead_data();
+    void onlyRegularFileIsRead();
+    void statusKeepsQuotedPath();
 };
