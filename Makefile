@@ -1,6 +1,9 @@
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run    install what is missing, build an optimised program, start it
 #   make test   install what is missing, build with sanitizers, run every test
+# two for installing:
+#   make install PREFIX=...  install the optimised program (default prefix /usr/local)
+#   make package             build a Debian package in build/package/
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
 #   make fuzz   run the member-file fuzzer for a minute
@@ -8,9 +11,11 @@
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 BENCH_DIR   := build/bench
+PACKAGE_DIR := build/package
+PREFIX      ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build install package test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -21,6 +26,13 @@ build: deps
 
 run: build
 	$(RELEASE_DIR)/kestrelo-net
+
+# The program finds its shipped files relative to its own folder, so any prefix works.
+install: build
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+package: build
+	cd $(RELEASE_DIR) && cpack -B $(CURDIR)/$(PACKAGE_DIR)
 
 # The test build uses clang so that the fuzz target builds beside the tests,
 # and AddressSanitizer with UndefinedBehaviorSanitizer so a memory fault fails the run.
