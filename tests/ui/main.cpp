@@ -1,3 +1,5 @@
+#include "FontSizeRulesTest.h"
+#include "MainWindowGeometryTest.h"
 #include "OptionsMenuTest.h"
 #include "TestHome.h"
 
@@ -6,5 +8,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<OptionsMenuTest>(argc, argv);
+    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest>(argc, argv);
 }
