@@ -1,4 +1,5 @@
 #include "OptionsMenuTest.h"
+#include "RtfReaderTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -6,5 +7,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<OptionsMenuTest>(argc, argv);
+    return runTests<OptionsMenuTest, RtfReaderTest>(argc, argv);
 }
