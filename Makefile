@@ -6,7 +6,7 @@
 #   make package             build a Debian package in build/package/
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
-#   make fuzz   run the member-file fuzzer for a minute
+#   make fuzz   run the member-file and RTF fuzzers for a minute each
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
@@ -48,9 +48,10 @@ bench: deps
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON
-	cmake --build $(TEST_DIR) --target fuzz-member-file
-	mkdir -p $(TEST_DIR)/fuzz-corpus
+	cmake --build $(TEST_DIR) --target fuzz-member-file fuzz-rtf
+	mkdir -p $(TEST_DIR)/fuzz-corpus $(TEST_DIR)/fuzz-corpus-rtf
 	$(TEST_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus fuzz/corpus
+	$(TEST_DIR)/fuzz/fuzz-rtf -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/rtf.dict $(TEST_DIR)/fuzz-corpus-rtf fuzz/corpus-rtf
 
 clean:
 	rm -rf build
