@@ -3,7 +3,7 @@
 #   make test   install what is missing, build with sanitizers, run every test
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
-#   make fuzz   run the member-file fuzzer for a minute
+#   make fuzz   run the fuzzers (member file, settings file) for a minute each
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
@@ -39,6 +39,9 @@ fuzz: deps
 	cmake --build $(TEST_DIR) --target fuzz-member-file
 	mkdir -p $(TEST_DIR)/fuzz-corpus
 	$(TEST_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus fuzz/corpus
+	cmake --build $(TEST_DIR) --target fuzz-settings
+	mkdir -p $(TEST_DIR)/fuzz-corpus-settings
+	QT_QPA_PLATFORM=offscreen $(TEST_DIR)/fuzz/fuzz-settings -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-settings fuzz/settings-corpus
 
 clean:
 	rm -rf build

@@ -97,7 +97,7 @@ void NetInfoPanel::showCheckins(int count)
 
 int NetInfoPanel::checkinsFigure() const
 {
-    return int(SettingValue::leadingNumber(checkinsFigure_->text()));
+    return int(SettingValue::boundedNumber(checkinsFigure_->text(), 0, 1e9, 0));
 }
 
 void NetInfoPanel::setNetControl(const QString &caption)
@@ -133,7 +133,7 @@ bool NetInfoPanel::eventFilter(QObject *watched, QEvent *event)
 
 void NetInfoPanel::countPower(QLabel *tally, bool rightButton)
 {
-    int value = int(SettingValue::leadingNumber(tally->text()));
+    int value = int(SettingValue::boundedNumber(tally->text(), 0, 1e9, 0));
     value = rightButton ? std::max(0, value - 1) : value + 1;
     tally->setText(QString::number(value));
 }
