@@ -6,7 +6,7 @@
 #   make package             build a Debian package in build/package/
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
-#   make fuzz   run the member-file and RTF fuzzers for a minute each
+#   make fuzz   run the fuzzers (member file, RTF reader, settings file) for a minute each
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
@@ -52,6 +52,9 @@ fuzz: deps
 	mkdir -p $(TEST_DIR)/fuzz-corpus $(TEST_DIR)/fuzz-corpus-rtf
 	$(TEST_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus fuzz/corpus
 	$(TEST_DIR)/fuzz/fuzz-rtf -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/rtf.dict $(TEST_DIR)/fuzz-corpus-rtf fuzz/corpus-rtf
+	cmake --build $(TEST_DIR) --target fuzz-settings
+	mkdir -p $(TEST_DIR)/fuzz-corpus-settings
+	QT_QPA_PLATFORM=offscreen $(TEST_DIR)/fuzz/fuzz-settings -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-settings fuzz/settings-corpus
 
 clean:
 	rm -rf build

@@ -19,6 +19,7 @@ void removeGroup(SettingsStore &store, const QStringList &keys)
 
 void removeEarlierReleaseKeys(SettingsStore &store)
 {
+    const SettingsStore::Batch batch(store);
     removeGroup(store, {"Top", "Height", "Left", "Width"});
     removeGroup(store, {"AutoInsertChecked", "AutoInsertEnabled", "DisableDing", "DisableWindowFlash"});
 }

@@ -119,7 +119,7 @@ void NetInfoPanel::showCheckins(int count)
 
 int NetInfoPanel::checkinsFigure() const
 {
-    return int(SettingValue::leadingNumber(checkinsFigure_->text()));
+    return int(SettingValue::boundedNumber(checkinsFigure_->text(), 0, 1e9, 0));
 }
 
 void NetInfoPanel::setNetControl(const QString &caption)
@@ -170,7 +170,7 @@ bool NetInfoPanel::eventFilter(QObject *watched, QEvent *event)
 
 void NetInfoPanel::countPower(QLabel *tally, bool takeAway)
 {
-    int value = int(SettingValue::leadingNumber(tally->text()));
+    int value = int(SettingValue::boundedNumber(tally->text(), 0, 1e9, 0));
     value = takeAway ? std::max(0, value - 1) : value + 1;
     showWithCaption(tally, tally == powerETally_ ? QStringLiteral("Power E tally") : QStringLiteral("Power C tally"),
                     QString::number(value));

@@ -4,7 +4,7 @@
 #include "SplashWindow.h"
 
 Program::Program(AppServices services, QObject *parent)
-    : QObject(parent), services_(std::move(services))
+    : QObject(parent), services_(std::move(services)), settingsNotice_(services_.settings, services_.dialogs)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppServices.h"
+#include "SettingsWriteNotice.h"
 
 #include <QObject>
 
@@ -11,8 +12,8 @@ class SplashWindow;
 
 // The program's run from start to end: the start-up window first, then the main window,
 // loaded the first time it is touched (during start-up when there is no net control,
-// else at the hand-over). ended() says the program is over; main() quits on it, a test
-// watches it.
+// else at the hand-over). A settings file that cannot be written is told once in the run.
+// ended() says the program is over; main() quits on it, a test watches it.
 class Program : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     MainWindow &touchMainWindow();
 
     AppServices services_;
+    SettingsWriteNotice settingsNotice_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MainWindow> mainWindow_;
 };

@@ -36,6 +36,7 @@ bool ProgramEnd::askSaveSession(QWidget *parent, int checkins)
 void ProgramEnd::unload()
 {
     setCapsLock(services_.locks, false);
+    const SettingsStore::Batch batch(services_.settings);
     appearance_.save(services_.settings);
     // Written last, so a second run that finds it also finds every style key.
     if (services_.settings.readSetting(QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty())
@@ -48,6 +49,7 @@ bool ProgramEnd::handleFailure(QWidget *parent, const QString &description, int 
                               Dialogs::Button::Ok);
     const Answer answer = ask(parent, QString());
     if (answer == Answer::Yes) {
+        const SettingsStore::Batch batch(services_.settings);
         addNetToMonth(services_.settings, checkins);
         appearance_.saveScreenAndForm(services_.settings);
     }

@@ -2,6 +2,7 @@
 
 #include "NetIdentity.h"
 #include "platform/SettingsStore.h"
+#include "report/MonthlyTallies.h"
 
 namespace {
 const QString Settings = QStringLiteral("Settings");
@@ -22,6 +23,7 @@ QString SplashStartup::setting(const QString &key) const
 
 SplashOutcome SplashStartup::run(const QString &todayDay, const AskOperator &askOperator, const NoNetControl &noNetControl)
 {
+    const SettingsStore::Batch batch(store_);
     SplashOutcome outcome;
     const QString storedName = setting(UserNameKey);
     if (storedName.isEmpty())
@@ -38,7 +40,7 @@ SplashOutcome SplashStartup::run(const QString &todayDay, const AskOperator &ask
         store_.removeSetting(Settings, QStringLiteral("NMFlag"));
 
     identity_.userName = setting(UserNameKey);
-    outcome.reportReminder = checkMonthlyReport(int(SettingValue::leadingNumber(todayDay)));
+    outcome.reportReminder = checkMonthlyReport(int(SettingValue::boundedNumber(todayDay, 1, 31, 0)));
     return outcome;
 }
 
@@ -96,7 +98,7 @@ bool SplashStartup::checkMonthlyReport(int day)
         return false;
     const bool reset = SettingValue::toBool(resetReport);
     const bool reminder = !reset && day >= 1 && day <= 7
-        && SettingValue::leadingNumber(store_.readSetting(Report, QStringLiteral("Checkins"))) > 0;
+        && monthFigure(store_, QStringLiteral("Checkins")) > 0;
     // From the 8th on, the next month's first week reminds unless the report is reset.
     if (day == 8 && reset)
         store_.writeSetting(Report, QStringLiteral("ResetReport"), SettingValue::fromBool(false));

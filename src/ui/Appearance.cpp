@@ -100,16 +100,20 @@ void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
         w->setAutoFillBackground(true);
 }
 
+// The sizes a stored font may have; any other stored size leaves the control as it is.
+constexpr double SmallestPoints = 1;
+constexpr double LargestPoints = 288;
+// The lists' size when none is stored, also for a stored size below one point.
+constexpr double DefaultListPoints = 10;
+
 // Point size of the stored text cut to whole points and held to `most`; nothing when the
-// text gives no positive size.
+// text gives no size in bounds.
 std::optional<double> storedSize(const QString &text, bool wholePoints, double most)
 {
-    double size = SettingValue::leadingNumber(text);
-    if (wholePoints)
-        size = std::floor(size);
-    if (size <= 0)
+    const std::optional<double> size = SettingValue::boundedNumber(text, SmallestPoints, LargestPoints);
+    if (!size)
         return std::nullopt;
-    return std::min(size, most);
+    return std::min(wholePoints ? std::floor(*size) : *size, most);
 }
 
 void applySize(const QList<QWidget *> &controls, const QString &text, bool wholePoints, double most)
@@ -193,8 +197,8 @@ void Appearance::restoreScreen(const SettingsStore &store)
     applyFamily(all, store.readSetting(Screen, QStringLiteral("Font")));
     applyTruth(all, store.readSetting(Screen, QStringLiteral("Bold")), &QFont::setBold);
     applyTruth(lists, store.readSetting(Screen, QStringLiteral("Italic")), &QFont::setItalic);
-    const int size = int(SettingValue::leadingNumber(store.readSetting(Screen, QStringLiteral("Size"))));
-    controlsFontSize = size > 0 ? size : 10;
+    controlsFontSize = int(std::floor(SettingValue::boundedNumber(store.readSetting(Screen, QStringLiteral("Size")),
+                                                                  SmallestPoints, LargestPoints, DefaultListPoints)));
     changeFont(lists, [this](QFont &f) { f.setPointSize(controlsFontSize); });
     applyTextColour(all, store.readSetting(Screen, QStringLiteral("FGColor")));
     applyBackground(all + find({"rtfInfo"}), store.readSetting(Screen, QStringLiteral("BGColor")));
@@ -214,8 +218,9 @@ void Appearance::restoreForm(const SettingsStore &store)
     applyTruth(find(without(FormFontControls, {"Label5", "lblMode"})), store.readSetting(Form, QStringLiteral("Italic")),
                &QFont::setItalic);
     const QString size = store.readSetting(Form, QStringLiteral("Size"));
-    applySize(find({"Label1", "Label2", "Label4", "Label5", "Label6", "LblNew", "lblCall", "lblName"}), size, false, 1e9);
-    applySize(find({"Label3"}), size, true, 1e9);
+    applySize(find({"Label1", "Label2", "Label4", "Label5", "Label6", "LblNew", "lblCall", "lblName"}), size, false,
+              LargestPoints);
+    applySize(find({"Label3"}), size, true, LargestPoints);
     applySize(find({"LblNF1", "lblSG", "lblCS", "lblMode", "fraAdd", "FraSearch", "FraStations", "fraFormData"}), size,
               false, 18);
     applyTextColour(find(FormColourControls), store.readSetting(Form, QStringLiteral("FGColor")));
@@ -236,6 +241,7 @@ void Appearance::restoreFormData(const SettingsStore &store)
 
 void Appearance::saveScreenAndForm(SettingsStore &store) const
 {
+    const SettingsStore::Batch batch(store);
     if (const QWidget *stations = findOne(QStringLiteral("lst1"))) {
         writeFont(store, Screen, stations->font());
         store.writeSetting(Screen, QStringLiteral("FGCOLOR"), ColourValue::toText(stations->palette().color(textRole(stations))));
@@ -251,6 +257,7 @@ void Appearance::saveScreenAndForm(SettingsStore &store) const
 
 void Appearance::save(SettingsStore &store) const
 {
+    const SettingsStore::Batch batch(store);
     saveScreenAndForm(store);
     if (const QWidget *netMgr = findOne(QStringLiteral("lblNetMgr"))) {
         writeFont(store, FormData, netMgr->font());

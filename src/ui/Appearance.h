@@ -10,8 +10,10 @@ class SettingsStore;
 // and "FormData" (the net information values). Each group is saved from its reference
 // control (the stations list; the POWER caption and the window; the net manager) and
 // restored by object name onto every member the window has; a control not built yet is passed over. A restored style belongs to its
-// control alone: the controls inside a restyled frame keep their own. When to save and
-// restore is the main window's decision.
+// control alone: the controls inside a restyled frame keep their own. A stored size
+// outside 1 to 288 points, or a colour that is not a 32-bit number, leaves its controls
+// as they are (the lists take 10 points). A save reaches the file in one write. When to
+// save and restore is the main window's decision.
 class Appearance
 {
 public:

@@ -35,6 +35,7 @@ QList<OptionsMenu::Option> OptionsMenu::options() const
 
 void OptionsMenu::restoreOptions()
 {
+    const SettingsStore::Batch batch(settings_);
     for (const Option &option : options()) {
         const QString stored = settings_.readSetting(Section, option.key);
         if (stored.isEmpty()) {

@@ -41,6 +41,10 @@ void MonthlyTalliesTest::netAddedToMonth_data()
                                             << QStringList{"32768", "32779", "32767"};
     QTest::newRow("figures typed in the report editor") << QStringList{" 7 nets", "abc", "2.5"} << 1
                                                         << QStringList{"8", "1", "2"};
+    QTest::newRow("figures beyond any month read as 0") << QStringList{"1e16", "-1e999", "1e999"} << 3
+                                                        << QStringList{"1", "3", "0"};
+    QTest::newRow("large figures stay exact") << QStringList{"2000000000", "1e10", "-5"} << 3
+                                              << QStringList{"2000000001", "10000000003", "-5"};
 }
 
 void MonthlyTalliesTest::netAddedToMonth()

@@ -294,7 +294,7 @@ void RtfReaderTest::missingFileGivesEmptyDocument()
 void RtfReaderTest::samplePreamble()
 {
     QTextDocument document;
-    QVERIFY(RtfReader::readFile(shippedDataFolder() + QStringLiteral("/TNPreamble.rtf"), document));
+    QVERIFY(RtfReader::readFile(shippedDataFolder(QStringLiteral(KESTRELO_EXECUTABLE_DIR)) + QStringLiteral("/TNPreamble.rtf"), document));
     const QString text = document.toPlainText();
     QVERIFY(text.contains(QStringLiteral("Tuesday Night Net")));
     QVERIFY(text.contains(QStringLiteral("Brellin Amateur Radio Association")));
