@@ -1,16 +1,21 @@
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run    install what is missing, build an optimised program, start it
 #   make test   install what is missing, build with sanitizers, run every test
+# two for installing:
+#   make install PREFIX=...  install the optimised program (default prefix /usr/local)
+#   make package             build a Debian package in build/package/
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
-#   make fuzz   run the member-file and session-log fuzzers for a minute each
+#   make fuzz   run the fuzzers (member file, RTF reader, settings file, session log) for a minute each
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 BENCH_DIR   := build/bench
+PACKAGE_DIR := build/package
+PREFIX      ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build install package test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -21,6 +26,13 @@ build: deps
 
 run: build
 	$(RELEASE_DIR)/kestrelo-net
+
+# The program finds its shipped files relative to its own folder, so any prefix works.
+install: build
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+package: build
+	cd $(RELEASE_DIR) && cpack -B $(CURDIR)/$(PACKAGE_DIR)
 
 # The test build uses clang so that the fuzz target builds beside the tests,
 # and AddressSanitizer with UndefinedBehaviorSanitizer so a memory fault fails the run.
@@ -36,9 +48,13 @@ bench: deps
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON
-	cmake --build $(TEST_DIR) --target fuzz-member-file
-	mkdir -p $(TEST_DIR)/fuzz-corpus
+	cmake --build $(TEST_DIR) --target fuzz-member-file fuzz-rtf
+	mkdir -p $(TEST_DIR)/fuzz-corpus $(TEST_DIR)/fuzz-corpus-rtf
 	$(TEST_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus fuzz/corpus
+	$(TEST_DIR)/fuzz/fuzz-rtf -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/rtf.dict $(TEST_DIR)/fuzz-corpus-rtf fuzz/corpus-rtf
+	cmake --build $(TEST_DIR) --target fuzz-settings
+	mkdir -p $(TEST_DIR)/fuzz-corpus-settings
+	QT_QPA_PLATFORM=offscreen $(TEST_DIR)/fuzz/fuzz-settings -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-settings fuzz/settings-corpus
 	cmake --build $(TEST_DIR) --target fuzz-session-log
 	mkdir -p $(TEST_DIR)/fuzz-corpus-session-log
 	$(TEST_DIR)/fuzz/fuzz-session-log -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-session-log fuzz/corpus-session-log

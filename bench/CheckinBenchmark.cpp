@@ -101,7 +101,7 @@ void SuggestionScan(benchmark::State &state)
     roster.loadFromBytes(memberFile(399, true));
     NearMatchFinder finder;
     for (auto _ : state) {
-        NearMatches matches = finder.SuggestNearMatches(roster, QStringLiteral("W7QQ"));
+        NearMatches matches = finder.suggest(roster, QStringLiteral("W7QQ"));
         benchmark::DoNotOptimize(matches);
     }
 }
@@ -114,7 +114,7 @@ void LoadFullFile(benchmark::State &state)
     writeFile(path, memberFile(400, false));
     for (auto _ : state) {
         Roster roster(path);
-        benchmark::DoNotOptimize(roster.LoadRoster());
+        benchmark::DoNotOptimize(roster.load());
     }
 }
 BENCHMARK(LoadFullFile)->Unit(benchmark::kMicrosecond);

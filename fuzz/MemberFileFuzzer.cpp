@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const RosterSlot &slot = roster.slot(n);
         if (!slot.isBlank()) {
             ++members;
-            check(roster.FindCall(slot.call) >= 1 && roster.FindCall(slot.call) <= n);
+            check(roster.findCall(slot.call) >= 1 && roster.findCall(slot.call) <= n);
         }
         check(MemberRecord{slot.call, slot.name, slot.qth}.toBytes().size() == MemberRecord::Size);
     }
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(roster.slot(n).isBlank());
 
     NearMatchFinder finder;
-    const NearMatches matches = finder.SuggestNearMatches(roster, QStringLiteral("K5ABC"));
+    const NearMatches matches = finder.suggest(roster, QStringLiteral("K5ABC"));
     check(matches.calls.size() <= roster.memberCount());
     return 0;
 }

@@ -9,22 +9,62 @@
 #include "platform/X11KeyboardLocks.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QIcon>
+
+namespace {
+
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Roster for the net control station of an amateur-radio club's weekly net."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version are answered before the window system is touched, so scripts and
+// packaging checks can call them on a machine without a display; they print and exit.
+void answerTextOptions(int argc, char *argv[])
+{
+    QCoreApplication probe(argc, argv);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    // Options of the window system (-platform, -display ...) are unknown here: parse()
+    // notes them without failing and leaves them to QApplication, which takes them out.
+    parser.parse(probe.arguments());
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTRELO_VERSION));
+    answerTextOptions(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(app);   // an unknown option ends here, with its name on standard error
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRELO_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrelo-net.png")));
     // Start-up shows its dialogs before any window stays open; the main window's end,
     // not the last window closing, ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QtDialogs dialogs;
     const QString dataFolder = shippedDataFolder();
+    reportMissingShippedFiles(dataFolder, dialogs);
     Folders folders;
     folders.ensureProgramFolder(dataFolder);
 
     SettingsStore settings;
     QtSounds sounds(dataFolder);
-    QtDialogs dialogs;
     SystemClock clock;
     X11KeyboardLocks locks;
     QtClipboard clipboard;

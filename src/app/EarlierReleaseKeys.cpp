@@ -9,16 +9,17 @@ namespace {
 void removeGroup(SettingsStore &store, const QStringList &keys)
 {
     const QString section = QStringLiteral("Settings");
-    if (store.ReadSetting(section, keys.first()).isEmpty())
+    if (store.readSetting(section, keys.first()).isEmpty())
         return;
     for (const QString &key : keys)
-        store.RemoveSetting(section, key);
+        store.removeSetting(section, key);
 }
 
 } // namespace
 
-void RemoveEarlierReleaseKeys(SettingsStore &store)
+void removeEarlierReleaseKeys(SettingsStore &store)
 {
+    const SettingsStore::Batch batch(store);
     removeGroup(store, {"Top", "Height", "Left", "Width"});
     removeGroup(store, {"AutoInsertChecked", "AutoInsertEnabled", "DisableDing", "DisableWindowFlash"});
 }

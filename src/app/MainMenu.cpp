@@ -38,51 +38,51 @@ MainMenu::MainMenu(QMainWindow *window)
 {
     QMenuBar *bar = window->menuBar();
 
-    mnuFile = addMenu(bar, "mnuFile", QStringLiteral("&File"));
-    mnuFileOpen = addEntry(mnuFile, "mnuFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFile->addSeparator();
-    mnuFileSave = addEntry(mnuFile, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSaveAs = addEntry(mnuFile, "mnuFileSaveAs", QStringLiteral("Sa&ve As..."), QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuFile->addSeparator();
-    mnuFileDisplayDatabase = addEntry(mnuFile, "mnuFileDisplayDatabase", QStringLiteral("&Display Database"));
-    mnuFile->addSeparator();
-    mnuFileExit = addEntry(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    fileMenu = addMenu(bar, "mnuFile", QStringLiteral("&File"));
+    openLog = addEntry(fileMenu, "mnuFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    fileMenu->addSeparator();
+    saveLog = addEntry(fileMenu, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveLogAs = addEntry(fileMenu, "mnuFileSaveAs", QStringLiteral("Sa&ve As..."), QKeySequence(Qt::CTRL | Qt::Key_V));
+    fileMenu->addSeparator();
+    displayDatabase = addEntry(fileMenu, "mnuFileDisplayDatabase", QStringLiteral("&Display Database"));
+    fileMenu->addSeparator();
+    exit = addEntry(fileMenu, "mnuFileExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    mnuEdit = addMenu(bar, "mnuEdit", QStringLiteral("&Edit"));
-    mnuEditAdd = addEntry(mnuEdit, "mnuEditAdd", QStringLiteral("&Add"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuEditDelete = addEntry(mnuEdit, "mnuEditDelete", QStringLiteral("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuEditEdit = addEntry(mnuEdit, "mnuEditEdit", QStringLiteral("&Edit"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuChgCtl = addEntry(mnuEdit, "mnuChgCtl", QStringLiteral("Change Net Ctl/Mgr"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuChgCall = addEntry(mnuEdit, "mnuChgCall", QStringLiteral("Change CallSign"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    editMenu = addMenu(bar, "mnuEdit", QStringLiteral("&Edit"));
+    addMember = addEntry(editMenu, "mnuEditAdd", QStringLiteral("&Add"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    deleteMember = addEntry(editMenu, "mnuEditDelete", QStringLiteral("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    editMember = addEntry(editMenu, "mnuEditEdit", QStringLiteral("&Edit"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    changeNetManager = addEntry(editMenu, "mnuChgCtl", QStringLiteral("Change Net Ctl/Mgr"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    changeCallSign = addEntry(editMenu, "mnuChgCall", QStringLiteral("Change CallSign"), QKeySequence(Qt::CTRL | Qt::Key_F));
 
-    mnuFormat = addMenu(bar, "mnuFormat", QStringLiteral("F&ormat"));
-    mnuFormatControls = mnuFormat->addMenu(QStringLiteral("CONTROLS"));
-    mnuFormatControls->setObjectName(QStringLiteral("mnuFormatControls"));
-    mnuFormatForm = mnuFormat->addMenu(QStringLiteral("FORM"));
-    mnuFormatForm->setObjectName(QStringLiteral("mnuFormatForm"));
-    mnuFormatFormData = mnuFormat->addMenu(QStringLiteral("FormData"));
-    mnuFormatFormData->setObjectName(QStringLiteral("mnuFormatFormData"));
-    mnuFormatPreamble = mnuFormat->addMenu(QStringLiteral("Preamble"));
-    mnuFormatPreamble->setObjectName(QStringLiteral("mnuFormatPreamble"));
+    formatMenu = addMenu(bar, "mnuFormat", QStringLiteral("F&ormat"));
+    formatControlsMenu = formatMenu->addMenu(QStringLiteral("CONTROLS"));
+    formatControlsMenu->setObjectName(QStringLiteral("mnuFormatControls"));
+    formatFormMenu = formatMenu->addMenu(QStringLiteral("FORM"));
+    formatFormMenu->setObjectName(QStringLiteral("mnuFormatForm"));
+    formatFormDataMenu = formatMenu->addMenu(QStringLiteral("FormData"));
+    formatFormDataMenu->setObjectName(QStringLiteral("mnuFormatFormData"));
+    formatPreambleMenu = formatMenu->addMenu(QStringLiteral("Preamble"));
+    formatPreambleMenu->setObjectName(QStringLiteral("mnuFormatPreamble"));
 
-    mnuReports = addMenu(bar, "mnuReports", QStringLiteral("&Reports"));
-    mnuReportsMonthly = addEntry(mnuReports, "mnuReportsMonthly", QStringLiteral("&Monthly Report"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    mnuReportsEditor = addEntry(mnuReports, "mnuReportsEditor", QStringLiteral("&Report Editor"));
+    reportsMenu = addMenu(bar, "mnuReports", QStringLiteral("&Reports"));
+    monthlyReport = addEntry(reportsMenu, "mnuReportsMonthly", QStringLiteral("&Monthly Report"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    reportEditor = addEntry(reportsMenu, "mnuReportsEditor", QStringLiteral("&Report Editor"));
 
-    mnuOptions = addMenu(bar, "mnuOptions", QStringLiteral("&Options"));
-    mnuOptionsDisableEnterKeyDing = addOption(mnuOptions, "mnuOptionsDisableEnterKeyDing", QStringLiteral("Disable Enter key Ding"));
-    mnuOptionsDisableAutoInsert = addOption(mnuOptions, "mnuOptionsDisableAutoInsert", QStringLiteral("Disable Auto Call Insert"));
-    mnuOptionsDisableWindowFlash = addOption(mnuOptions, "mnuOptionsDisableWindowFlash", QStringLiteral("Disable Window Flash"));
-    mnuOptionsChangeQRZLogin = addOption(mnuOptions, "mnuOptionsChangeQRZLogin", QStringLiteral("Change QRZ Login"));
+    optionsMenu = addMenu(bar, "mnuOptions", QStringLiteral("&Options"));
+    disableEnterKeyDing = addOption(optionsMenu, "mnuOptionsDisableEnterKeyDing", QStringLiteral("Disable Enter key Ding"));
+    disableAutoInsert = addOption(optionsMenu, "mnuOptionsDisableAutoInsert", QStringLiteral("Disable Auto Call Insert"));
+    disableWindowFlash = addOption(optionsMenu, "mnuOptionsDisableWindowFlash", QStringLiteral("Disable Window Flash"));
+    changeQrzLogin = addOption(optionsMenu, "mnuOptionsChangeQRZLogin", QStringLiteral("Change QRZ Login"));
 
-    mnuHelp = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
-    mnuHelpAbout = addEntry(mnuHelp, "mnuHelpAbout", QStringLiteral("A&bout"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
+    about = addEntry(helpMenu, "mnuHelpAbout", QStringLiteral("A&bout"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
     // Session logs, the monthly report and restyling are not part of this release yet:
     // their entries stand in their places, greyed out, so nothing offers a command that
     // does nothing.
-    for (QAction *later : {mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuReportsMonthly, mnuReportsEditor})
+    for (QAction *later : {openLog, saveLog, saveLogAs, monthlyReport, reportEditor})
         later->setEnabled(false);
-    for (QMenu *later : {mnuFormatControls, mnuFormatForm, mnuFormatFormData, mnuFormatPreamble})
+    for (QMenu *later : {formatControlsMenu, formatFormMenu, formatFormDataMenu, formatPreambleMenu})
         later->setEnabled(false);
 }

@@ -7,7 +7,8 @@ class QMainWindow;
 class QMenu;
 
 // The main window's menu bar with every entry, caption and shortcut. It builds the
-// entries; the windows connect the commands.
+// entries and hands them out as they are, as a designer form would; the window connects
+// the commands and the controllers enable and check what they own.
 class MainMenu : public QObject
 {
     Q_OBJECT
@@ -15,36 +16,36 @@ class MainMenu : public QObject
 public:
     explicit MainMenu(QMainWindow *window);
 
-    QMenu *mnuFile;
-    QAction *mnuFileOpen;
-    QAction *mnuFileSave;
-    QAction *mnuFileSaveAs;
-    QAction *mnuFileDisplayDatabase;
-    QAction *mnuFileExit;
+    QMenu *fileMenu;
+    QAction *openLog;
+    QAction *saveLog;
+    QAction *saveLogAs;
+    QAction *displayDatabase;
+    QAction *exit;
 
-    QMenu *mnuEdit;
-    QAction *mnuEditAdd;
-    QAction *mnuEditDelete;
-    QAction *mnuEditEdit;
-    QAction *mnuChgCtl;
-    QAction *mnuChgCall;
+    QMenu *editMenu;
+    QAction *addMember;
+    QAction *deleteMember;
+    QAction *editMember;
+    QAction *changeNetManager;
+    QAction *changeCallSign;
 
-    QMenu *mnuFormat;
-    QMenu *mnuFormatControls;
-    QMenu *mnuFormatForm;
-    QMenu *mnuFormatFormData;
-    QMenu *mnuFormatPreamble;
+    QMenu *formatMenu;
+    QMenu *formatControlsMenu;
+    QMenu *formatFormMenu;
+    QMenu *formatFormDataMenu;
+    QMenu *formatPreambleMenu;
 
-    QMenu *mnuReports;
-    QAction *mnuReportsMonthly;
-    QAction *mnuReportsEditor;
+    QMenu *reportsMenu;
+    QAction *monthlyReport;
+    QAction *reportEditor;
 
-    QMenu *mnuOptions;
-    QAction *mnuOptionsDisableEnterKeyDing;
-    QAction *mnuOptionsDisableAutoInsert;
-    QAction *mnuOptionsDisableWindowFlash;
-    QAction *mnuOptionsChangeQRZLogin;
+    QMenu *optionsMenu;
+    QAction *disableEnterKeyDing;
+    QAction *disableAutoInsert;
+    QAction *disableWindowFlash;
+    QAction *changeQrzLogin;
 
-    QMenu *mnuHelp;
-    QAction *mnuHelpAbout;
+    QMenu *helpMenu;
+    QAction *about;
 };

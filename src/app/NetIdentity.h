@@ -8,15 +8,15 @@
 class NetIdentity
 {
 public:
-    QString UserName;
-    QString UserCall;
-    bool UserIsNetCtl = false;
-    bool UserInfoEdited = false;
+    QString userName;
+    QString userCall;
+    bool userIsNetControl = false;
+    bool userInfoEdited = false;
     // Empty when the operator is not today's net control: no other is known.
-    QString NetCtlName;
-    QString NetCtlCall;
-    QString NetMgrName;
-    QString NetMgrCall;
+    QString netControlName;
+    QString netControlCall;
+    QString netManagerName;
+    QString netManagerCall;
 
     // A NET INFO caption: the name, three spaces and the call, so the call is its last word.
     static QString caption(const QString &name, const QString &call)

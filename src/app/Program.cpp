@@ -1,10 +1,10 @@
 #include "Program.h"
 
-#include "frmMain.h"
-#include "frmsplash.h"
+#include "MainWindow.h"
+#include "SplashWindow.h"
 
 Program::Program(AppServices services, QObject *parent)
-    : QObject(parent), services_(std::move(services))
+    : QObject(parent), services_(std::move(services)), settingsNotice_(services_.settings, services_.dialogs)
 {
 }
 
@@ -12,17 +12,17 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    splash_ = std::make_unique<frmsplash>(services_, [this]() -> frmMain & { return touchMainWindow(); });
-    splash_->Form_Load();
+    splash_ = std::make_unique<SplashWindow>(services_, [this]() -> MainWindow & { return touchMainWindow(); });
+    splash_->load();
     splash_->show();
 }
 
-frmMain &Program::touchMainWindow()
+MainWindow &Program::touchMainWindow()
 {
     if (!mainWindow_) {
-        mainWindow_ = std::make_unique<frmMain>(services_, splash_->values, splash_->identity);
-        connect(mainWindow_.get(), &frmMain::programEnded, this, &Program::ended);
-        mainWindow_->Form_Load();
+        mainWindow_ = std::make_unique<MainWindow>(services_, splash_->startupValues(), splash_->identity());
+        connect(mainWindow_.get(), &MainWindow::programEnded, this, &Program::ended);
+        mainWindow_->load();
     }
     return *mainWindow_;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "AppServices.h"
+#include "SettingsWriteNotice.h"
 
 #include <QObject>
 
 #include <memory>
 
-class frmMain;
-class frmsplash;
+class MainWindow;
+class SplashWindow;
 
 // The program's run from start to end: the start-up window first, then the main window,
 // loaded the first time it is touched (during start-up when there is no net control,
-// else at the hand-over). ended() says the program is over; main() quits on it, a test
-// watches it.
+// else at the hand-over). A settings file that cannot be written is told once in the run.
+// ended() says the program is over; main() quits on it, a test watches it.
 class Program : public QObject
 {
     Q_OBJECT
@@ -24,17 +25,18 @@ public:
     // Loads the start-up window (its load asks who is operating) and shows it.
     void start();
 
-    frmsplash *splash() const { return splash_.get(); }
+    SplashWindow *splash() const { return splash_.get(); }
     // Null until loaded.
-    frmMain *mainWindow() const { return mainWindow_.get(); }
+    MainWindow *mainWindow() const { return mainWindow_.get(); }
 
 signals:
     void ended();
 
 private:
-    frmMain &touchMainWindow();
+    MainWindow &touchMainWindow();
 
     AppServices services_;
-    std::unique_ptr<frmsplash> splash_;
-    std::unique_ptr<frmMain> mainWindow_;
+    SettingsWriteNotice settingsNotice_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };

@@ -29,17 +29,18 @@ bool ProgramEnd::askSaveSession(QWidget *parent, int checkins)
 {
     const Answer answer = ask(parent, QStringLiteral("SAVE SESSION"));
     if (answer == Answer::Yes)
-        AddNetToMonth(services_.settings, checkins);
+        addNetToMonth(services_.settings, checkins);
     return answer != Answer::Cancel;
 }
 
 void ProgramEnd::unload()
 {
-    SetCapsLock(services_.locks, false);
-    appearance_.Save_Appearance(services_.settings);
+    setCapsLock(services_.locks, false);
+    const SettingsStore::Batch batch(services_.settings);
+    appearance_.save(services_.settings);
     // Written last, so a second run that finds it also finds every style key.
-    if (services_.settings.ReadSetting(QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty())
-        services_.settings.WriteSetting(QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
+    if (services_.settings.readSetting(QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty())
+        services_.settings.writeSetting(QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
 }
 
 bool ProgramEnd::handleFailure(QWidget *parent, const QString &description, int checkins)
@@ -48,7 +49,8 @@ bool ProgramEnd::handleFailure(QWidget *parent, const QString &description, int 
                               Dialogs::Button::Ok);
     const Answer answer = ask(parent, QString());
     if (answer == Answer::Yes) {
-        AddNetToMonth(services_.settings, checkins);
+        const SettingsStore::Batch batch(services_.settings);
+        addNetToMonth(services_.settings, checkins);
         appearance_.saveScreenAndForm(services_.settings);
     }
     return answer != Answer::Cancel;

@@ -20,8 +20,9 @@ public:
 // The start-up window's decisions, in their order: who operates and whether that operator
 // is today's net control, the net manager on record, the clean-up of an old key, the
 // reminder of an unreset monthly report and the monthly re-arm of that reminder. It reads
-// and writes the store and fills the identity; asking the operator and loading the main
-// window are the caller's, through the two functions it is given.
+// and writes the store (in one write of the file, when the decisions are made) and fills
+// the identity; asking the operator and loading the main window are the caller's, through
+// the two functions it is given.
 class SplashStartup
 {
 public:
@@ -36,7 +37,7 @@ public:
     SplashOutcome run(const QString &todayDay, const AskOperator &askOperator, const NoNetControl &noNetControl);
 
     // A whole number from lower to upper inclusive, for r drawn from [0, 1).
-    static int PickRandom(int lower, int upper, double r);
+    static int pickRandom(int lower, int upper, double r);
 
     static QString defaultNetMgrName() { return QStringLiteral("WENDO"); }
     static QString defaultNetMgrCall() { return QStringLiteral("QX5QQ"); }

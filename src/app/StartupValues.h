@@ -11,12 +11,12 @@ class QLocale;
 class StartupValues
 {
 public:
-    QString TodayDay;          // "05": two characters from the fourth of "mm/dd/yyyy"
-    QString ProgramFolder;     // ends with a slash
-    QString NetFolderName;
-    int ScreenWidthPx = 0;     // 0 until measured
-    int ScreenHeightPx = 0;
-    QString ReportMonth;       // the main window sets it when it loads
+    QString todayDay;          // "05": two characters from the fourth of "mm/dd/yyyy"
+    QString programFolder;     // ends with a slash
+    QString netFolderName;
+    int screenWidthPx = 0;     // 0 until measured
+    int screenHeightPx = 0;
+    QString reportMonth;       // the main window sets it when it loads
 
     static QString todayDayOf(const QDate &today);
     // The month's full name, cut from "dddd,mmmm,dd" as the system writes the date.

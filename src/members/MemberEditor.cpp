@@ -1,124 +1,118 @@
 #include "MemberEditor.h"
 
-#include "MemberEditorFrame.h"
+#include "MemberEditorPanel.h"
 #include "MemberTexts.h"
 #include "OperatorFocus.h"
 #include "StationLineParts.h"
-#include "frmSort.h"
-#include "app/MainMenu.h"
-#include "app/NetInfoFrame.h"
-#include "app/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
 #include "roster/CallSign.h"
+#include "roster/CheckinDesk.h"
+#include "roster/CheckinOptions.h"
+#include "roster/CheckinSession.h"
 #include "roster/MemberRecord.h"
+#include "roster/StationsPanel.h"
 #include "roster/StatusText.h"
+#include "roster/TypedTextFilter.h"
 #include "roster/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-constexpr int Enter = 13;
-constexpr int Backspace = 8;
-
-} // namespace
-
-MemberEditor::MemberEditor(frmMain &window, MemberEditorFrame &frame)
-    : QObject(&window), window_(window), frame_(frame), maintenance_(window.session())
+MemberEditor::MemberEditor(CheckinSession &session, CheckinDesk &desk, MemberEditorPanel &panel,
+                           StationsPanel &stations, Sounds &sounds, Dialogs &dialogs, const CheckinOptions &options,
+                           MenuEntries menu, QWidget *dialogParent)
+    : QObject(dialogParent), session_(session), desk_(desk), panel_(panel), stations_(stations), sounds_(sounds),
+      dialogs_(dialogs), options_(options), menu_(menu), dialogParent_(dialogParent), maintenance_(session)
 {
     connectPanel();
 }
 
 Roster &MemberEditor::roster()
 {
-    return window_.session().roster();
+    return session_.roster();
 }
 
 void MemberEditor::connectPanel()
 {
-    MemberEditorFrame &f = frame_;
-    connect(f.cmdSave, &QPushButton::clicked, this, &MemberEditor::cmdSave_Click);
-    connect(f.cmdCancel, &QPushButton::clicked, this, &MemberEditor::cmdCancel_Click);
-    connect(&f, &MemberEditorFrame::clicked, this, &MemberEditor::fraAdd_Click);
+    MemberEditorPanel &p = panel_;
+    connect(p.saveButton(), &QPushButton::clicked, this, &MemberEditor::save);
+    connect(p.cancelButton(), &QPushButton::clicked, this, &MemberEditor::cancel);
+    connect(&p, &MemberEditorPanel::clicked, this, &MemberEditor::onPanelClicked);
+    connect(&desk_, &CheckinDesk::callBoxFocused, this, &MemberEditor::onCheckinBoxFocused);
 
-    f.txtCall->characterFilter = CallKeyFilter;
-    f.TxtNew->characterFilter = [this](int keyAscii) { return TxtNew_KeyPress(keyAscii); };
-    f.txtName->characterFilter = NameKeyFilter;
-    f.TxtCS->characterFilter = NameKeyFilter;
+    p.callBox()->setCharacterRule(TypedTextFilter::isCallCharacter);
+    p.newCallBox()->setCharacterRule(TypedTextFilter::isCallCharacter);
+    p.nameBox()->setCharacterRule(TypedTextFilter::isNameCharacter);
+    p.qthBox()->setCharacterRule(TypedTextFilter::isNameCharacter);
 
-    connect(f.txtCall, &WideCaretLineEdit::keyDown, this, &MemberEditor::txtCall_KeyDown);
-    connect(f.TxtNew, &WideCaretLineEdit::keyDown, this, &MemberEditor::TxtNew_KeyDown);
-    connect(f.txtName, &WideCaretLineEdit::keyDown, this, &MemberEditor::txtName_KeyDown);
-    connect(f.TxtCS, &WideCaretLineEdit::keyDown, this, &MemberEditor::TxtCS_KeyDown);
+    connect(p.callBox(), &WideCaretLineEdit::keyPressed, this, &MemberEditor::onCallBoxKey);
+    connect(p.newCallBox(), &WideCaretLineEdit::keyPressed, this, &MemberEditor::onNewCallBoxKey);
+    connect(p.nameBox(), &WideCaretLineEdit::keyPressed, this, [this](int key) { upperCaseOnEnter(panel_.nameBox(), key); });
+    connect(p.qthBox(), &WideCaretLineEdit::keyPressed, this, [this](int key) { upperCaseOnEnter(panel_.qthBox(), key); });
 
     auto *focus = new OperatorFocus(this);
-    focus->watch(f.txtCall, [this] { txtCall_GotFocus(); }, [this] { txtCall_LostFocus(); });
-    focus->watch(f.TxtNew, [this] { TxtNew_GotFocus(); }, [this] { TxtNew_LostFocus(); });
-    focus->watch(f.txtName, [this] { txtName_GotFocus(); }, [this] { txtName_LostFocus(); });
-    focus->watch(f.TxtCS, [this] { TxtCS_GotFocus(); }, [this] { TxtCS_LostFocus(); });
+    focus->watch(p.callBox(), [this] { onCallBoxEntered(); }, [this] { onCallBoxLeft(); });
+    focus->watch(p.newCallBox(), [this] { onNewCallBoxEntered(); }, [this] { onNewCallBoxLeft(); });
+    focus->watch(p.nameBox(), [this] { onNameBoxEntered(); }, [this] { onNameBoxLeft(); });
+    focus->watch(p.qthBox(), [this] { onQthBoxEntered(); }, [this] { onQthBoxLeft(); });
 }
 
 // ---- Edit > Add and Edit > Edit
 
-void MemberEditor::mnuEditAdd_Click()
+void MemberEditor::startAdd()
 {
-    MemberEditorFrame &f = frame_;
-    f.lblMode->setText(QStringLiteral("ADD"));
-    AddMode = true;
-    f.txtName->clear();
-    f.TxtCS->clear();
-    for (QWidget *w : {static_cast<QWidget *>(f.lblName), static_cast<QWidget *>(f.lblCS),
-                       static_cast<QWidget *>(f.txtCall), static_cast<QWidget *>(f.txtName),
-                       static_cast<QWidget *>(f.TxtCS)})
-        w->show();
-    if (window_.AddPending) {
+    MemberEditorPanel &p = panel_;
+    p.modeLabel()->setText(QStringLiteral("ADD"));
+    adding_ = true;
+    p.nameBox()->clear();
+    p.qthBox()->clear();
+    p.showNameAndQth(true);
+    p.callBox()->show();
+    if (session_.addPending) {
         // A second Add before the first was saved goes on with the call already typed.
-        f.txtCall->setEnabled(false);
-        f.txtName->setFocus();
+        p.callBox()->setEnabled(false);
+        p.nameBox()->setFocus();
         return;
     }
-    f.txtCall->setEnabled(true);
-    f.txtCall->clear();
-    f.txtCall->setFocus();
-    window_.AddPending = true;
+    p.callBox()->setEnabled(true);
+    p.callBox()->clear();
+    p.callBox()->setFocus();
+    session_.addPending = true;
 }
 
-void MemberEditor::mnuEditEdit_Click()
+void MemberEditor::editSelectedStation()
 {
-    window_.menu->mnuEditAdd->setEnabled(true);
+    menu_.add->setEnabled(true);
     const int h = memberOfSelectedLine(MemberTexts::selectCallToEdit());
     if (!h)
         return;
-    const int position = selectedLine();
 
-    MemberEditorFrame &f = frame_;
-    f.lblName->show();
-    f.setOldCallCaption(false);
-    f.LblNew->hide();
-    f.lblCS->show();
-    f.lblMode->setText(QStringLiteral("EDIT"));
-    f.TxtCS->show();
-    f.cmdCancel->show();
-    f.cmdCancel->setEnabled(true);
-    selectedPosition = position;
+    MemberEditorPanel &p = panel_;
+    p.nameCaption()->show();
+    p.setOldCallCaption(false);
+    p.newCallCaption()->hide();
+    p.qthCaption()->show();
+    p.modeLabel()->setText(QStringLiteral("EDIT"));
+    p.qthBox()->show();
+    p.cancelButton()->show();
+    p.cancelButton()->setEnabled(true);
+    editedLine_ = stations_.selectedLine();
     const RosterSlot &member = roster().slot(h);
-    f.txtCall->setText(member.call);
-    f.txtName->setText(member.name);
-    f.TxtCS->setText(member.qth);
-    window_.session().SessionChanged = true;
+    p.callBox()->setText(member.call);
+    p.nameBox()->setText(member.name);
+    p.qthBox()->setText(member.qth);
+    session_.sessionChanged = true;
 }
 
 // ---- Save and Cancel
 
-void MemberEditor::cmdSave_Click()
+void MemberEditor::save()
 {
-    if (AddMode)
+    if (adding_)
         saveAdd();
-    else if (ChangeCallMode)
+    else if (changingCall_)
         saveChangeCall();
     else
         saveEdit();
@@ -126,38 +120,41 @@ void MemberEditor::cmdSave_Click()
 
 void MemberEditor::saveAdd()
 {
-    // Spaces around the call would be gone at the next load, and until then the member
-    // could not be checked in: the check-in box trims what is typed.
-    const QString call = trimSpaces(frame_.txtCall->text());
-    AddMode = false;
-    if (!MemberMaintenance::hasCallDigit(call)) {
-        window_.setStatus(StatusText::invalidCall(call));
-        window_.TxtChkin->clear();
-        window_.showStatus();
+    // White space around the call would be gone at the next load, and until then the
+    // member could not be checked in: the check-in box trims what is typed.
+    const QString call = panel_.callBox()->text().trimmed();
+    adding_ = false;
+    if (!MemberMaintenance::isStorableCall(call)) {
+        desk_.setStatus(StatusText::invalidCall(call));
+        desk_.clearCall();
+        desk_.showStatus();
         finishSave();
         return;
     }
 
-    const AddResult result = roster().AddMember(call, frame_.txtName->text(), frame_.TxtCS->text());
-    window_.setStatus(StatusText::addOutcome(result, call));
-    window_.showStatus();
+    const AddResult result = roster().addMember(call, panel_.nameBox()->text(), panel_.qthBox()->text());
+    report(StatusText::addOutcome(result, call));
     switch (result.outcome) {
     case AddOutcome::Exists:
-        window_.services().sounds.play(Sounds::ding());
-        window_.Change_Caret();
+        sounds_.play(Sounds::ding());
+        desk_.showWideCaret();
         break;
     case AddOutcome::Full:
     case AddOutcome::Failed:
-        // Nothing was stored: the boxes keep the member for another try, and the call
-        // is not checked in, which would only report it unknown over the reason.
-        window_.services().sounds.play(Sounds::ding());
-        window_.AddPending = false;
-        break;
+        // Nothing was stored: the editor stays in add mode with the member in its boxes,
+        // so the next Save tries the add again. The call is not checked in, which would
+        // only report it unknown over the reason, and the check-in box stays free.
+        sounds_.play(Sounds::ding());
+        session_.addPending = false;
+        adding_ = true;
+        panel_.modeLabel()->setText(QStringLiteral("ADD"));
+        desk_.focusCallBox();
+        return;
     case AddOutcome::Inserted:
     case AddOutcome::Added:
-        window_.netInfo->showMemberCount(roster().memberCount(), false);
+        emit memberCountChanged(roster().memberCount());
         // The automatic check-in leaves the add's words in the status line.
-        window_.KeepStatus = true;
+        desk_.keepStatusOnce();
         break;
     }
     finishSave();
@@ -166,31 +163,33 @@ void MemberEditor::saveAdd()
 void MemberEditor::finishSave()
 {
     resetModeLabel();
-    bool enterCall = false;
-    if (window_.menu->mnuOptionsDisableAutoInsert->isChecked()) {
-        window_.AddPending = false;
-    } else if (window_.AddPending) {
-        window_.TxtChkin->setText(frame_.txtCall->text());
-        frame_.txtCall->clear();
-        frame_.txtName->clear();
-        frame_.TxtCS->clear();
-        window_.AddPending = false;
-        enterCall = true;
+    bool checkInNewMember = false;
+    QString callToEnter;
+    if (!options_.autoInsert) {
+        session_.addPending = false;
+    } else if (session_.addPending) {
+        checkInNewMember = true;
+        callToEnter = panel_.callBox()->text();
+        panel_.callBox()->clear();
+        panel_.nameBox()->clear();
+        panel_.qthBox()->clear();
+        session_.addPending = false;
     }
     // The pending add is settled before the check-in box takes the focus, so that the
     // box keeps it instead of passing it on to the name box.
-    window_.TxtChkin->setFocus();
-    if (enterCall)
-        window_.txtChkin_KeyDown(Enter, 0);
+    desk_.focusCallBox();
+    if (checkInNewMember)
+        desk_.enterCall(callToEnter);
 }
 
 void MemberEditor::saveEdit()
 {
-    MemberEditorFrame &f = frame_;
-    const MemberChange change = maintenance_.edit(f.txtCall->text(), f.txtName->text(), f.TxtCS->text());
+    MemberEditorPanel &p = panel_;
+    const MemberChange change = maintenance_.edit(p.callBox()->text(), p.nameBox()->text(), p.qthBox()->text());
     if (change.kind == MemberChange::NotFound) {
-        window_.setStatus(MemberTexts::recordNotFound());
-        window_.showStatus();
+        // Said even over a running identification alert: the edit was not saved.
+        desk_.setStatus(MemberTexts::recordNotFound());
+        desk_.showStatusAlways();
         return;
     }
     if (change.kind != MemberChange::Done) {
@@ -198,100 +197,98 @@ void MemberEditor::saveEdit()
         return;
     }
     refreshLines(change.slot);
-    window_.setStatus(MemberTexts::recordUpdated());
-    window_.showStatus();
-    window_.Change_Caret();
-    window_.TxtChkin->setFocus();
+    report(MemberTexts::recordUpdated());
+    desk_.showWideCaret();
+    desk_.focusCallBox();
     resetModeLabel();
 }
 
 void MemberEditor::saveChangeCall()
 {
-    MemberEditorFrame &f = frame_;
-    const QString oldCall = f.txtCall->text();
-    const QString newCall = trimSpaces(f.TxtNew->text());
+    MemberEditorPanel &p = panel_;
+    const QString oldCall = p.callBox()->text();
+    const QString newCall = p.newCallBox()->text().trimmed();
     const MemberChange change = maintenance_.changeCall(oldCall, newCall);
     if (change.kind != MemberChange::Done) {
-        // The panel stays in change-call mode, and says so; the focus goes back to the
-        // new call.
+        // The panel stays in change-call mode (the mode caption is cleared as after every
+        // save); the focus goes back to the new call.
         refuseChange(change);
         finishSave();
-        f.lblMode->setText(QStringLiteral("CHANGE CALL"));
         return;
     }
 
     refreshLines(change.slot);
-    ChangeCallMode = false;
+    changingCall_ = false;
     // Back to the CALL, NAME and QTH layout; the focus leaves the boxes to hide first.
-    window_.TxtChkin->setFocus();
-    f.TxtNew->hide();
-    f.LblNew->hide();
-    f.txtCall->setEnabled(false);
-    f.txtName->setEnabled(true);
-    f.txtName->show();
-    f.TxtCS->setEnabled(true);
-    f.TxtCS->show();
-    f.txtCall->clear();
-    f.setOldCallCaption(false);
-    f.lblName->show();
-    f.lblCS->show();
-    window_.setStatus(MemberTexts::callChanged(oldCall, newCall));
-    window_.showStatus();
+    desk_.focusCallBox();
+    p.showNewCall(false);
+    p.callBox()->setEnabled(false);
+    p.nameBox()->setEnabled(true);
+    p.qthBox()->setEnabled(true);
+    p.showNameAndQth(true);
+    p.callBox()->clear();
+    p.setOldCallCaption(false);
+    report(MemberTexts::callChanged(oldCall, newCall));
     finishSave();
 }
 
-void MemberEditor::cmdCancel_Click()
+void MemberEditor::cancel()
 {
-    MemberEditorFrame &f = frame_;
-    f.txtCall->clear();
-    if (ChangeCallMode) {
+    MemberEditorPanel &p = panel_;
+    p.callBox()->clear();
+    if (changingCall_) {
         leaveChangeCall();
     } else {
-        window_.AddPending = false;
-        f.txtName->clear();
-        f.TxtCS->clear();
+        session_.addPending = false;
+        p.nameBox()->clear();
+        p.qthBox()->clear();
     }
-    AddMode = false;
-    f.lblMode->clear();
-    window_.Change_Caret();
-    window_.TxtChkin->setFocus();
+    adding_ = false;
+    p.modeLabel()->clear();
+    desk_.showWideCaret();
+    desk_.focusCallBox();
 }
 
 void MemberEditor::leaveChangeCall()
 {
-    MemberEditorFrame &f = frame_;
-    f.TxtNew->clear();
-    ChangeCallMode = false;
-    window_.TxtChkin->setFocus();
-    f.lblName->show();
-    f.lblCS->show();
-    f.txtCall->setEnabled(true);
-    f.TxtCS->show();
-    f.TxtCS->clear();
-    f.txtName->show();
-    f.TxtNew->hide();
-    f.LblNew->hide();
-    f.setOldCallCaption(false);
+    MemberEditorPanel &p = panel_;
+    p.newCallBox()->clear();
+    changingCall_ = false;
+    desk_.focusCallBox();
+    p.callBox()->setEnabled(true);
+    p.qthBox()->clear();
+    p.showNameAndQth(true);
+    p.showNewCall(false);
+    p.setOldCallCaption(false);
 }
 
-void MemberEditor::fraAdd_Click()
+void MemberEditor::onPanelClicked()
 {
-    window_.Change_Caret();
-    window_.TxtChkin->setFocus();
+    desk_.showWideCaret();
+    desk_.focusCallBox();
+}
+
+void MemberEditor::onCheckinBoxFocused()
+{
+    // A change of call sign waits for its new call; a pending add for the member's name.
+    if (changingCall_)
+        panel_.newCallBox()->setFocus();
+    else if (session_.addPending)
+        panel_.nameBox()->setFocus();
 }
 
 // ---- Edit > Delete and Edit > Change CallSign
 
-void MemberEditor::mnuEditDelete_Click()
+void MemberEditor::deleteSelectedStation()
 {
-    window_.menu->mnuEditAdd->setEnabled(true);
+    menu_.add->setEnabled(true);
     if (!memberOfSelectedLine(MemberTexts::selectCallToDelete()))
         return;
-    const int position = selectedLine();
-    const StationLineParts station = StationLineParts::of(window_.lst1->item(position - 1)->text());
-    const Dialogs::Button answer = window_.services().dialogs.message(
-        &window_, MemberTexts::deleteTitle(), MemberTexts::deleteQuestion(station),
-        Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question, Dialogs::Button::Cancel);
+    const int position = stations_.selectedLine();
+    const StationLineParts station = StationLineParts::of(stations_.lineText(position));
+    const Dialogs::Button answer =
+        dialogs_.message(dialogParent_, MemberTexts::deleteTitle(), MemberTexts::deleteQuestion(station),
+                         Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question, Dialogs::Button::Cancel);
     if (answer != Dialogs::Button::Yes)
         return;
 
@@ -300,146 +297,121 @@ void MemberEditor::mnuEditDelete_Click()
         refuseChange(change);
         return;
     }
-    window_.netInfo->showMemberCount(roster().memberCount(), false);
-    window_.setStatus(MemberTexts::recordDeleted());
-    window_.showStatus();
-    delete window_.lst1->takeItem(position - 1);
-    // Nothing is selected after a delete: the next command needs a new choice of line.
-    window_.lst1->setCurrentRow(-1);
-    window_.lblChkins->setText(QString::number(window_.lst1->count()));
-    if (selectedPosition == position)
-        selectedPosition = 0;
-    else if (selectedPosition > position)
-        --selectedPosition;
-    window_.Change_Caret();
+    emit memberCountChanged(roster().memberCount());
+    report(MemberTexts::recordDeleted());
+    stations_.removeLine(position);
+    if (editedLine_ == position)
+        editedLine_ = 0;
+    else if (editedLine_ > position)
+        --editedLine_;
+    desk_.showWideCaret();
 }
 
-void MemberEditor::mnuChgCall_Click()
+void MemberEditor::startChangeCall()
 {
-    window_.menu->mnuChgCtl->setEnabled(true);
+    menu_.changeNetManager->setEnabled(true);
     const int h = memberOfSelectedLine(MemberTexts::selectCallToChange());
     if (!h)
         return;
 
-    MemberEditorFrame &f = frame_;
-    ChangeCallMode = true;
-    f.lblMode->setText(QStringLiteral("CHANGE CALL"));
-    f.txtCall->setEnabled(true);
-    f.txtCall->setText(roster().slot(h).call);
-    f.setOldCallCaption(true);
-    f.TxtNew->show();
-    f.LblNew->show();
+    MemberEditorPanel &p = panel_;
+    changingCall_ = true;
+    p.modeLabel()->setText(QStringLiteral("CHANGE CALL"));
+    p.callBox()->setEnabled(true);
+    p.callBox()->setText(roster().slot(h).call);
+    p.setOldCallCaption(true);
+    p.showNewCall(true);
     // While the change runs the check-in box hands the focus on to the new call: without
     // Cancel the operator could check nobody in before renaming someone.
-    f.cmdCancel->show();
+    p.cancelButton()->show();
     // The focus moves before the name and QTH boxes hide, so it never passes through them.
-    f.TxtNew->setFocus();
-    f.lblName->hide();
-    f.lblCS->hide();
-    f.txtName->hide();
-    f.TxtCS->hide();
+    p.newCallBox()->setFocus();
+    p.showNameAndQth(false);
 }
 
 // ---- File > Display Database
 
-void MemberEditor::mnuFileDisplayDatabase_Click()
+void MemberEditor::displayDatabase()
 {
-    const Dialogs::Button answer = window_.services().dialogs.message(
-        &window_, MemberTexts::displayTitle(), MemberTexts::sortQuestion(),
-        Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question, Dialogs::Button::Cancel);
+    const Dialogs::Button answer =
+        dialogs_.message(dialogParent_, MemberTexts::displayTitle(), MemberTexts::sortQuestion(),
+                         Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question, Dialogs::Button::Cancel);
     if (answer == Dialogs::Button::Cancel)
         return;
-    if (!sortWindow_)
-        sortWindow_ = new frmSort(&window_);
-    sortWindow_->showDatabase(roster(), answer == Dialogs::Button::Yes);
-    sortWindow_->show();
-    sortWindow_->raise();
-    sortWindow_->activateWindow();
+    if (!memberList_)
+        memberList_ = new MemberListDialog(dialogParent_);
+    memberList_->showDatabase(roster(), answer == Dialogs::Button::Yes);
+    memberList_->show();
+    memberList_->raise();
+    memberList_->activateWindow();
 }
 
 // ---- The boxes
 
-void MemberEditor::txtCall_GotFocus()
+void MemberEditor::onCallBoxEntered()
 {
-    frame_.txtCall->setCaret(5, 35);
+    panel_.callBox()->setCaret(5, 35);
     // During a change of call sign the box holds the old call, which the operator may
     // correct: it keeps its text, and Save still changes the call sign.
-    if (!ChangeCallMode)
-        frame_.txtCall->clear();
+    if (!changingCall_)
+        panel_.callBox()->clear();
 }
 
-void MemberEditor::txtCall_KeyDown(int keyCode, int)
+void MemberEditor::onCallBoxKey(int key)
 {
-    if (keyCode != Enter)
+    if (!WideCaretLineEdit::isEnterKey(key))
         return;
-    upperCase(frame_.txtCall);
-    if (!frame_.TxtNew->isHidden())
-        frame_.TxtNew->setFocus();
+    upperCase(panel_.callBox());
+    if (!panel_.newCallBox()->isHidden())
+        panel_.newCallBox()->setFocus();
     else
-        frame_.txtName->setFocus();
+        panel_.nameBox()->setFocus();
 }
 
-void MemberEditor::txtCall_LostFocus()
+void MemberEditor::onCallBoxLeft()
 {
-    refuseInvalidCall(frame_.txtCall);
+    refuseInvalidCall(panel_.callBox());
 }
 
-void MemberEditor::TxtNew_GotFocus()
+void MemberEditor::onNewCallBoxEntered()
 {
-    frame_.TxtNew->setCaret(5, 35);
-    frame_.TxtNew->clear();
+    panel_.newCallBox()->setCaret(5, 35);
+    panel_.newCallBox()->clear();
 }
 
-void MemberEditor::TxtNew_KeyDown(int keyCode, int)
+void MemberEditor::onNewCallBoxKey(int key)
 {
-    if (keyCode == Enter)
-        upperCase(frame_.TxtNew);
+    // Typing a new call (anything but a correction) makes the change cancellable.
+    if (key != Qt::Key_Backspace)
+        panel_.cancelButton()->setEnabled(true);
+    upperCaseOnEnter(panel_.newCallBox(), key);
 }
 
-int MemberEditor::TxtNew_KeyPress(int keyAscii)
+void MemberEditor::onNewCallBoxLeft()
 {
-    if (keyAscii != Backspace)
-        frame_.cmdCancel->setEnabled(true);
-    return CallKeyFilter(keyAscii);
+    refuseInvalidCall(panel_.newCallBox());
 }
 
-void MemberEditor::TxtNew_LostFocus()
+void MemberEditor::onNameBoxEntered()
 {
-    refuseInvalidCall(frame_.TxtNew);
+    panel_.nameBox()->setCaret(5, 35);
+    panel_.nameBox()->clear();
+    panel_.cancelButton()->setEnabled(true);
 }
 
-void MemberEditor::txtName_GotFocus()
+void MemberEditor::onNameBoxLeft()
 {
-    frame_.txtName->setCaret(5, 35);
-    frame_.txtName->clear();
-    frame_.cmdCancel->setEnabled(true);
+    upperCase(panel_.nameBox());
 }
 
-void MemberEditor::txtName_KeyDown(int keyCode, int)
+void MemberEditor::onQthBoxEntered()
 {
-    if (keyCode == Enter)
-        upperCase(frame_.txtName);
+    panel_.qthBox()->setCaret(5, 30);
 }
 
-void MemberEditor::txtName_LostFocus()
+void MemberEditor::onQthBoxLeft()
 {
-    upperCase(frame_.txtName);
-}
-
-void MemberEditor::TxtCS_GotFocus()
-{
-    frame_.TxtCS->setCaret(5, 30);
-}
-
-void MemberEditor::TxtCS_KeyDown(int keyCode, int)
-{
-    if (keyCode == Enter)
-        upperCase(frame_.TxtCS);
-}
-
-void MemberEditor::TxtCS_LostFocus()
-{
-    upperCase(frame_.TxtCS);
+    upperCase(panel_.qthBox());
 }
 
 // ---- Helpers
@@ -451,23 +423,29 @@ void MemberEditor::upperCase(WideCaretLineEdit *box)
         box->setText(upper);
 }
 
+void MemberEditor::upperCaseOnEnter(WideCaretLineEdit *box, int key)
+{
+    if (WideCaretLineEdit::isEnterKey(key))
+        upperCase(box);
+}
+
 void MemberEditor::refuseInvalidCall(WideCaretLineEdit *box)
 {
     upperCase(box);
     const QString call = box->text();
-    if (call.isEmpty() || IsValidCall(call))
+    if (call.isEmpty() || isValidCall(call))
         return;
-    window_.setStatus(StatusText::invalidCall(call));
+    desk_.setStatus(StatusText::invalidCall(call));
     box->clear();
-    window_.showStatus();
-    window_.services().sounds.play(Sounds::ding());
+    desk_.showStatus();
+    sounds_.play(Sounds::ding());
     box->setCaret(5, 35);
     box->setFocus();
 }
 
 void MemberEditor::resetModeLabel()
 {
-    QLabel *mode = frame_.lblMode;
+    QLabel *mode = panel_.modeLabel();
     QPalette palette = mode->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     mode->setPalette(palette);
@@ -475,11 +453,16 @@ void MemberEditor::resetModeLabel()
     mode->clear();
 }
 
+void MemberEditor::report(const QString &status)
+{
+    desk_.setStatus(status);
+    desk_.showStatus();
+}
+
 void MemberEditor::refuse(const QString &status)
 {
-    window_.setStatus(status);
-    window_.showStatus();
-    window_.services().sounds.play(Sounds::ding());
+    report(status);
+    sounds_.play(Sounds::ding());
 }
 
 void MemberEditor::refuseChange(const MemberChange &change)
@@ -489,8 +472,7 @@ void MemberEditor::refuseChange(const MemberChange &change)
         refuse(StatusText::invalidCall(change.call));
         break;
     case MemberChange::NotFound:
-        window_.setStatus(MemberTexts::recordNotFound());
-        window_.showStatus();
+        report(MemberTexts::recordNotFound());
         break;
     case MemberChange::CallExists:
         refuse(StatusText::addOutcome({AddOutcome::Exists, change.slot, {}}, change.call));
@@ -507,30 +489,24 @@ void MemberEditor::refreshLines(int slot)
 {
     // Every line of the changed member, wherever it stands; lines of other members are
     // never touched, even when the change was not of the selected station.
-    const QString line = StationLine(roster().slot(slot));
+    const QString line = stationLine(roster().slot(slot));
     const QList<int> positions = maintenance_.positionsOf(slot);
     for (int position : positions)
-        window_.lst1->item(position - 1)->setText(line);
+        stations_.setLineText(position, line);
     if (!positions.isEmpty())
-        window_.session().SessionChanged = true;
+        session_.sessionChanged = true;
 }
 
 int MemberEditor::memberOfSelectedLine(const QString &whenNoneSelected)
 {
-    const int position = selectedLine();
+    const int position = stations_.selectedLine();
     if (!position) {
         refuse(whenNoneSelected);
         return 0;
     }
-    const QString lineCall = StationLineParts::of(window_.lst1->item(position - 1)->text()).call;
+    const QString lineCall = StationLineParts::of(stations_.lineText(position)).call;
     const int h = maintenance_.memberOfLine(position, lineCall);
     if (!h)
         refuse(MemberTexts::recordNotFound());
     return h;
-}
-
-int MemberEditor::selectedLine() const
-{
-    const QList<QListWidgetItem *> selected = window_.lst1->selectedItems();
-    return selected.isEmpty() ? 0 : window_.lst1->row(selected.first()) + 1;
 }

@@ -28,12 +28,17 @@ bool MemberMaintenance::hasCallDigit(const QString &call)
     return isDigitAt(call, 1) || isDigitAt(call, 2);
 }
 
+bool MemberMaintenance::isStorableCall(const QString &call)
+{
+    return hasCallDigit(call) && !call.contains(QLatin1Char(' '));
+}
+
 MemberChange MemberMaintenance::edit(const QString &call, const QString &name, const QString &qth)
 {
     // An empty call would match the first deleted record and fill it with a nameless member.
     if (call.isEmpty())
         return {MemberChange::InvalidCall, 0, call, {}};
-    const RosterWrite write = session_.roster().UpdateMember(call, name, qth);
+    const RosterWrite write = session_.roster().updateMember(call, name, qth);
     if (!write.found())
         return {MemberChange::NotFound, 0, call, {}};
     if (!write.ok())
@@ -43,18 +48,18 @@ MemberChange MemberMaintenance::edit(const QString &call, const QString &name, c
 
 MemberChange MemberMaintenance::changeCall(const QString &oldCall, const QString &newCall)
 {
-    if (!IsValidCall(newCall))
+    if (!isValidCall(newCall) || newCall.contains(QLatin1Char(' ')))
         return {MemberChange::InvalidCall, 0, newCall, {}};
     if (oldCall.isEmpty())
         return {MemberChange::InvalidCall, 0, oldCall, {}};
     Roster &roster = session_.roster();
-    const int p = roster.FindCall(oldCall);
+    const int p = roster.findCall(oldCall);
     if (!p)
         return {MemberChange::NotFound, 0, oldCall, {}};
     // Two members with one call: the second could never be checked in or found again.
-    if (const int other = roster.FindCall(newCall); other && other != p)
+    if (const int other = roster.findCall(newCall); other && other != p)
         return {MemberChange::CallExists, other, newCall, {}};
-    const RosterWrite write = roster.RenameMember(oldCall, newCall);
+    const RosterWrite write = roster.renameMember(oldCall, newCall);
     if (!write.ok())
         return failed(write);
     return {MemberChange::Done, write.slot, newCall, {}};
@@ -67,7 +72,7 @@ int MemberMaintenance::memberOfLine(int position, const QString &lineCall) const
     if (!h || h >= roster.endIndex() || roster.slot(h).isBlank())
         return 0;
     // Only the member whose call the line shows, the one the operator is asked about.
-    if (StationLineParts::of(StationLine(roster.slot(h))).call != lineCall)
+    if (StationLineParts::of(stationLine(roster.slot(h))).call != lineCall)
         return 0;
     return h;
 }
@@ -77,7 +82,7 @@ MemberChange MemberMaintenance::deleteStation(int position, const QString &lineC
     const int h = memberOfLine(position, lineCall);
     if (!h)
         return {MemberChange::NotFound, 0, lineCall, {}};
-    const RosterWrite write = session_.roster().BlankMember(h);
+    const RosterWrite write = session_.roster().blankMember(h);
     if (!write.found())
         return {MemberChange::NotFound, 0, lineCall, {}};
     if (!write.ok())

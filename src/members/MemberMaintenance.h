@@ -18,6 +18,9 @@ public:
 
     // The rule Save applies to an add: a digit in the second or third position.
     static bool hasCallDigit(const QString &call);
+    // What an add or a new call must be besides: one word. A space inside a call would
+    // cut it in the database display and the delete question.
+    static bool isStorableCall(const QString &call);
 
     // New name and QTH for the member with `call`; an empty call is refused.
     MemberChange edit(const QString &call, const QString &name, const QString &qth);

@@ -10,12 +10,12 @@ void setLock(KeyboardLocks &locks, KeyboardLocks::Lock lock, bool on)
 
 } // namespace
 
-void SetCapsLock(KeyboardLocks &locks, bool on)
+void setCapsLock(KeyboardLocks &locks, bool on)
 {
     setLock(locks, KeyboardLocks::Lock::CapsLock, on);
 }
 
-void SetNumLock(KeyboardLocks &locks, bool on)
+void setNumLock(KeyboardLocks &locks, bool on)
 {
     setLock(locks, KeyboardLocks::Lock::NumLock, on);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The Caps Lock and Num Lock keys of the operator's keyboard: their state and a way to
-// flip it. The program brings a lock to a wanted state with SetCapsLock and SetNumLock;
+// flip it. The program brings a lock to a wanted state with setCapsLock and setNumLock;
 // where the machine offers no keyboard to ask, a lock reads as off and stays so.
 class KeyboardLocks
 {
@@ -14,5 +14,5 @@ public:
 };
 
 // Brings the lock to the wanted state, flipping it only when it differs.
-void SetCapsLock(KeyboardLocks &locks, bool on);
-void SetNumLock(KeyboardLocks &locks, bool on);
+void setCapsLock(KeyboardLocks &locks, bool on);
+void setNumLock(KeyboardLocks &locks, bool on);

@@ -1,9 +1,13 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace {
 
@@ -19,6 +23,17 @@ QString storedSpelling(const QStringList &names, const QString &name)
 
 } // namespace
 
+SettingsStore::Batch::Batch(SettingsStore &store)
+    : store_(store)
+{
+    store_.beginBatch();
+}
+
+SettingsStore::Batch::~Batch()
+{
+    store_.endBatch();
+}
+
 SettingsStore::SettingsStore()
     : SettingsStore(defaultFilePath())
 {
@@ -29,53 +44,123 @@ SettingsStore::SettingsStore(QString iniPath)
 {
 }
 
+SettingsStore::~SettingsStore() = default;
+SettingsStore::SettingsStore(SettingsStore &&) noexcept = default;
+SettingsStore &SettingsStore::operator=(SettingsStore &&) noexcept = default;
+
 QString SettingsStore::defaultFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/DORVA/DORVA.ini");
 }
 
-QString SettingsStore::ReadSetting(const QString &section, const QString &key) const
+void SettingsStore::setWriteFailureHandler(std::function<void()> handler)
 {
-    QSettings ini(iniPath_, QSettings::IniFormat);
-    const QString group = storedSpelling(ini.childGroups(), section);
-    ini.beginGroup(group);
-    const QString storedKey = storedSpelling(ini.childKeys(), key);
-    const QVariant value = ini.value(storedKey);
+    writeFailed_ = std::move(handler);
+}
+
+void SettingsStore::beginBatch()
+{
+    if (batchDepth_++ > 0)
+        return;
+    batchIni_ = std::make_unique<QSettings>(iniPath_, QSettings::IniFormat);
+    batchChanged_ = false;
+}
+
+void SettingsStore::endBatch()
+{
+    if (--batchDepth_ > 0)
+        return;
+    const std::unique_ptr<QSettings> ini = std::move(batchIni_);
+    // A batch that only read leaves the file as it is: nothing can have failed.
+    if (!batchChanged_)
+        return;
+    QDir().mkpath(QFileInfo(iniPath_).absolutePath());
+    ini->sync();
+    // The status keeps the first problem met, so a damaged file read before the write
+    // hides the write's own outcome: then the file itself is asked whether it takes writes.
+    const bool failed = ini->status() == QSettings::AccessError
+        || (ini->status() != QSettings::NoError && !fileTakesWrites());
+    if (failed && writeFailed_)
+        writeFailed_();
+}
+
+bool SettingsStore::fileTakesWrites() const
+{
+    QFile file(iniPath_);
+    return QFileInfo(iniPath_).isFile() && file.open(QIODevice::ReadWrite);
+}
+
+QString SettingsStore::readSetting(const QString &section, const QString &key) const
+{
+    std::optional<QSettings> own;
+    QSettings *ini = batchIni_.get();
+    if (!ini)
+        ini = &own.emplace(iniPath_, QSettings::IniFormat);
+    const QString group = storedSpelling(ini->childGroups(), section);
+    ini->beginGroup(group);
+    const QString storedKey = storedSpelling(ini->childKeys(), key);
+    const QVariant value = ini->value(storedKey);
+    ini->endGroup();
     return value.isValid() ? value.toString() : QString();
 }
 
-void SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &value)
+void SettingsStore::writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    QDir().mkpath(QFileInfo(iniPath_).absolutePath());
-    QSettings ini(iniPath_, QSettings::IniFormat);
+    const Batch batch(*this);
+    QSettings &ini = *batchIni_;
     ini.beginGroup(storedSpelling(ini.childGroups(), section));
     ini.setValue(storedSpelling(ini.childKeys(), key), value);
     ini.endGroup();
-    ini.sync();
+    batchChanged_ = true;
 }
 
-void SettingsStore::RemoveSetting(const QString &section, const QString &key)
+void SettingsStore::removeSetting(const QString &section, const QString &key)
 {
-    QSettings ini(iniPath_, QSettings::IniFormat);
+    const Batch batch(*this);
+    QSettings &ini = *batchIni_;
     const QString group = storedSpelling(ini.childGroups(), section);
     if (!ini.childGroups().contains(group))
         return;
     ini.beginGroup(group);
     const QString storedKey = storedSpelling(ini.childKeys(), key);
-    if (!ini.childKeys().contains(storedKey))
-        return;
-    ini.remove(storedKey);
+    if (ini.childKeys().contains(storedKey)) {
+        ini.remove(storedKey);
+        batchChanged_ = true;
+    }
     ini.endGroup();
-    ini.sync();
 }
 
 namespace SettingValue {
 
-double leadingNumber(const QString &text)
+namespace {
+
+std::optional<double> leadingNumberOf(const QString &text)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?"));
     const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(0).trimmed().toDouble();
+}
+
+} // namespace
+
+double leadingNumber(const QString &text)
+{
+    return leadingNumberOf(text).value_or(0.0);
+}
+
+std::optional<double> boundedNumber(const QString &text, double least, double most)
+{
+    const std::optional<double> number = leadingNumberOf(text);
+    if (!number || !std::isfinite(*number) || *number < least || *number > most)
+        return std::nullopt;
+    return number;
+}
+
+double boundedNumber(const QString &text, double least, double most, double fallback)
+{
+    return boundedNumber(text, least, most).value_or(fallback);
 }
 
 bool isTruth(const QString &text)

@@ -2,37 +2,40 @@
 
 #include "platform/SettingsStore.h"
 
-#include <QtGlobal>
-
-#include <algorithm>
 #include <cmath>
 
 using namespace ReportKeys;
 
-qint64 readMonthlyFigure(const SettingsStore &store, const QString &key)
+namespace {
+
+// Far beyond any club's month, and small enough that adding a net's figures stays exact.
+constexpr double FigureBound = 1e15;
+
+} // namespace
+
+qint64 monthFigure(const SettingsStore &store, const QString &key)
 {
-    // Halves round to even, as the figures always have; the bound keeps a figure typed
-    // with a huge exponent from overflowing the conversion.
-    constexpr double Bound = 1e15;
-    const double number = SettingValue::leadingNumber(store.ReadSetting(Section, key));
-    return qint64(std::nearbyint(std::clamp(number, -Bound, Bound)));
+    // Halves round to even, as the figures always have.
+    return qint64(std::nearbyint(SettingValue::boundedNumber(store.readSetting(Section, key), -FigureBound, FigureBound, 0)));
 }
 
-void AddNetToMonth(SettingsStore &store, int checkinsFigure)
+void addNetToMonth(SettingsStore &store, int checkinsFigure)
 {
     // The net handles its traffic on the air; this program does not count it.
     constexpr qint64 netTraffic = 0;
-    const qint64 sessions = readMonthlyFigure(store, Sessions) + 1;
-    const qint64 checkins = readMonthlyFigure(store, Checkins) + checkinsFigure;
-    const qint64 traffic = readMonthlyFigure(store, Traffic) + netTraffic;
-    store.WriteSetting(Section, Sessions, QString::number(sessions));
-    store.WriteSetting(Section, Checkins, QString::number(checkins));
-    store.WriteSetting(Section, Traffic, QString::number(traffic));
+    const SettingsStore::Batch batch(store);
+    const qint64 sessions = monthFigure(store, Sessions) + 1;
+    const qint64 checkins = monthFigure(store, Checkins) + checkinsFigure;
+    const qint64 traffic = monthFigure(store, Traffic) + netTraffic;
+    store.writeSetting(Section, Sessions, QString::number(sessions));
+    store.writeSetting(Section, Checkins, QString::number(checkins));
+    store.writeSetting(Section, Traffic, QString::number(traffic));
 }
 
-void ResetMonth(SettingsStore &store)
+void resetMonth(SettingsStore &store)
 {
-    store.WriteSetting(Section, Sessions, QStringLiteral("0"));
-    store.WriteSetting(Section, Checkins, QStringLiteral("0"));
-    store.WriteSetting(Section, ResetReport, QStringLiteral("True"));
+    const SettingsStore::Batch batch(store);
+    store.writeSetting(Section, Sessions, QStringLiteral("0"));
+    store.writeSetting(Section, Checkins, QStringLiteral("0"));
+    store.writeSetting(Section, ResetReport, QStringLiteral("True"));
 }

@@ -19,14 +19,14 @@ inline const QString NewMemberSection = QStringLiteral("NewMember");
 
 // The month's report figures kept in section "Report" of the settings store: a net adds
 // itself once when the program ends with Yes, and the report window resets the month.
-// The figures are read as numbers (leading numeric part, 0 when none) and written back as
-// decimal text; they are held in wide integers, so a busy month never wraps to a negative
-// count. Traffic is never counted here, only carried over; the new-member list and the
-// report's subject belong to the report windows.
-void AddNetToMonth(SettingsStore &store, int checkinsFigure);
-void ResetMonth(SettingsStore &store);
+// The figures are read as numbers (leading numeric part, 0 when none or when beyond the
+// bound that keeps every sum exact) and written back as decimal text; they are held in
+// wide integers, so a busy month never wraps to a negative count. Each command's figures
+// reach the file together. Traffic is never counted here, only carried over; the
+// new-member list and the report's subject belong to the report windows.
+void addNetToMonth(SettingsStore &store, int checkinsFigure);
+void resetMonth(SettingsStore &store);
 
-// One stored figure of section "Report" ("Sessions", "Checkins", "Traffic") as the
-// tallies read it: the leading numeric part rounded to a whole number, 0 when the key is
-// absent or holds no number.
-qint64 readMonthlyFigure(const SettingsStore &store, const QString &key);
+// The stored figure under `key` of section "Report", as a whole number; the report
+// window and editor read the figures through this too.
+qint64 monthFigure(const SettingsStore &store, const QString &key);

@@ -126,11 +126,11 @@ QString ReportEditorDialog::fullListMessage()
 
 void ReportEditorDialog::load()
 {
-    sessions_->setText(QString::number(readMonthlyFigure(store_, ReportKeys::Sessions)));
-    checkins_->setText(QString::number(readMonthlyFigure(store_, ReportKeys::Checkins)));
-    traffic_->setText(QString::number(readMonthlyFigure(store_, ReportKeys::Traffic)));
+    sessions_->setText(QString::number(monthFigure(store_, ReportKeys::Sessions)));
+    checkins_->setText(QString::number(monthFigure(store_, ReportKeys::Checkins)));
+    traffic_->setText(QString::number(monthFigure(store_, ReportKeys::Traffic)));
     for (int key = 0; key < MaxNewMembers; ++key) {
-        const QString entry = store_.ReadSetting(ReportKeys::NewMemberSection, keyOf(key));
+        const QString entry = store_.readSetting(ReportKeys::NewMemberSection, keyOf(key));
         if (!entry.isEmpty())
             newMembers_->addItem(entry);
     }
@@ -217,9 +217,9 @@ void ReportEditorDialog::deleteEntry()
         return;
     const QString entry = item->text();
     for (int key = 0; key < MaxNewMembers; ++key) {
-        const QString stored = store_.ReadSetting(ReportKeys::NewMemberSection, keyOf(key));
+        const QString stored = store_.readSetting(ReportKeys::NewMemberSection, keyOf(key));
         if (!stored.isEmpty() && stored == entry) {
-            store_.WriteSetting(ReportKeys::NewMemberSection, keyOf(key), QString());
+            store_.writeSetting(ReportKeys::NewMemberSection, keyOf(key), QString());
             break;
         }
     }
@@ -234,15 +234,15 @@ void ReportEditorDialog::deleteEntry()
 
 void ReportEditorDialog::saveChanges()
 {
-    store_.WriteSetting(ReportKeys::Section, ReportKeys::Sessions, sessions_->text());
-    store_.WriteSetting(ReportKeys::Section, ReportKeys::Checkins, checkins_->text());
-    store_.WriteSetting(ReportKeys::Section, ReportKeys::Traffic, traffic_->text());
+    store_.writeSetting(ReportKeys::Section, ReportKeys::Sessions, sessions_->text());
+    store_.writeSetting(ReportKeys::Section, ReportKeys::Checkins, checkins_->text());
+    store_.writeSetting(ReportKeys::Section, ReportKeys::Traffic, traffic_->text());
     const int count = newMembers_->count();
     for (int row = 0; row < count; ++row)
-        store_.WriteSetting(ReportKeys::NewMemberSection, keyOf(row), newMembers_->item(row)->text());
+        store_.writeSetting(ReportKeys::NewMemberSection, keyOf(row), newMembers_->item(row)->text());
     // Keys past the list's end would bring deleted entries back at the next opening.
     for (int key = count; key < MaxNewMembers; ++key)
-        store_.RemoveSetting(ReportKeys::NewMemberSection, keyOf(key));
+        store_.removeSetting(ReportKeys::NewMemberSection, keyOf(key));
     for (QPushButton *button : {saveButton_, addButton_, deleteButton_})
         button->setEnabled(false);
 }

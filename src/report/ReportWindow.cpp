@@ -79,8 +79,8 @@ ReportWindow::ReportWindow(SettingsStore &store, Dialogs &dialogs, Clipboard &cl
     connect(printButton_, &QPushButton::clicked, this, &ReportWindow::printReport);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
 
-    sessions_ = readMonthlyFigure(store_, ReportKeys::Sessions);
-    checkins_ = readMonthlyFigure(store_, ReportKeys::Checkins);
+    sessions_ = monthFigure(store_, ReportKeys::Sessions);
+    checkins_ = monthFigure(store_, ReportKeys::Checkins);
     sessionsFigure_->setText(QString::number(sessions_));
     checkinsFigure_->setText(QString::number(checkins_));
     adjustSize();
@@ -113,7 +113,7 @@ void ReportWindow::copyReport()
 {
     confirmMonth();
     const ReportText report = currentReport();
-    store_.WriteSetting(ReportKeys::Section, ReportKeys::Subject, report.subject);
+    store_.writeSetting(ReportKeys::Section, ReportKeys::Subject, report.subject);
     clipboard_.setText(report.clipboardText());
     copyButton_->setText(QStringLiteral("REPORT COPIED"));
 }
@@ -125,7 +125,7 @@ void ReportWindow::resetReport()
                                                     Dialogs::Icon::Question, Dialogs::Button::No);
     if (answer == Dialogs::Button::No)
         return;
-    ResetMonth(store_);
+    resetMonth(store_);
     sessions_ = 0;
     checkins_ = 0;
     sessionsFigure_->setText(QStringLiteral("0"));

@@ -16,7 +16,7 @@ bool isAsciiLetter(int c)
 
 } // namespace
 
-bool IsValidCall(const QString &call)
+bool isValidCall(const QString &call)
 {
     const qsizetype length = call.size();
     if (length > 6)
@@ -42,14 +42,14 @@ bool IsValidCall(const QString &call)
     return isDigitAt(call, 1) || isDigitAt(call, 2);
 }
 
-int CallKeyFilter(int keyAscii)
+int callKeyFilter(int keyAscii)
 {
     if (keyAscii == Backspace || keyAscii == ' ' || isAsciiLetter(keyAscii) || (keyAscii >= '0' && keyAscii <= '9'))
         return keyAscii;
     return 0;
 }
 
-int NameKeyFilter(int keyAscii)
+int nameKeyFilter(int keyAscii)
 {
     if (keyAscii == Backspace || keyAscii == ' ' || isAsciiLetter(keyAscii))
         return keyAscii;

@@ -8,16 +8,18 @@ CheckinSession::CheckinSession(QString memberFilePath)
 {
 }
 
-CheckinOutcome CheckinSession::enter(const QString &typed, bool writeBack)
+CheckinOutcome CheckinSession::enter(const QString &typed)
 {
     CheckinOutcome outcome;
-    outcome.call = trimSpaces(typed.toUpper());
-    if (!IsValidCall(outcome.call)) {
+    // White space of any kind around a pasted call (a line break, a tab, a no-break or
+    // thin space) is not part of it.
+    outcome.call = typed.toUpper().trimmed();
+    if (!isValidCall(outcome.call)) {
         outcome.kind = CheckinOutcome::Invalid;
         return outcome;
     }
 
-    const int h = roster_.FindCall(outcome.call);
+    const int h = roster_.findCall(outcome.call);
     outcome.slot = h;
     if (h && roster_.slot(h).checkedIn == h) {
         outcome.kind = CheckinOutcome::Duplicate;
@@ -26,43 +28,43 @@ CheckinOutcome CheckinSession::enter(const QString &typed, bool writeBack)
     if (h) {
         outcome.kind = CheckinOutcome::Listed;
         roster_.slot(h).checkedIn = qint16(h);
-        CheckinOrder.append(h);
-        SessionChanged = true;
-        if (writeBack)
-            outcome.writeError = roster_.WriteRecord(h).error;
+        checkinOrder.append(h);
+        sessionChanged = true;
+        if (!addPending)
+            outcome.writeError = roster_.writeRecord(h).error;
         return outcome;
     }
 
     outcome.kind = CheckinOutcome::Unknown;
-    outcome.suggestions = nearMatches_.SuggestNearMatches(roster_, outcome.call);
+    outcome.suggestions = nearMatches_.suggest(roster_, outcome.call);
     return outcome;
 }
 
 int CheckinSession::recordAt(int position) const
 {
-    if (position < 1 || position > CheckinOrder.size())
+    if (position < 1 || position > checkinOrder.size())
         return 0;
-    const int h = CheckinOrder.at(position - 1);
+    const int h = checkinOrder.at(position - 1);
     return roster_.isSlot(h) ? h : 0;
 }
 
 void CheckinSession::removeStation(int position)
 {
-    if (position < 1 || position > CheckinOrder.size())
+    if (position < 1 || position > checkinOrder.size())
         return;
-    const int h = CheckinOrder.takeAt(position - 1);
+    const int h = checkinOrder.takeAt(position - 1);
     if (roster_.isSlot(h) && roster_.slot(h).checkedIn == h)
         roster_.slot(h).checkedIn = 0;
-    SessionChanged = true;
+    sessionChanged = true;
 }
 
 void CheckinSession::clearStations()
 {
-    for (int h : std::as_const(CheckinOrder)) {
+    for (int h : std::as_const(checkinOrder)) {
         if (roster_.isSlot(h))
             roster_.slot(h).checkedIn = 0;
     }
-    CheckinOrder.clear();
+    checkinOrder.clear();
 }
 
 void CheckinSession::restoreStations(const QStringList &lines)
@@ -72,20 +74,20 @@ void CheckinSession::restoreStations(const QStringList &lines)
         // The call is the line's first word.
         const QString text = trimSpaces(line);
         const QString call = text.left(text.indexOf(u' '));
-        const int h = call.isEmpty() ? 0 : roster_.FindCall(call);
-        CheckinOrder.append(h);
+        const int h = call.isEmpty() ? 0 : roster_.findCall(call);
+        checkinOrder.append(h);
         if (h)
             roster_.slot(h).checkedIn = qint16(h);
     }
-    SessionChanged = false;
+    sessionChanged = false;
 }
 
 void CheckinSession::appendForeignStation()
 {
-    CheckinOrder.append(0);
+    checkinOrder.append(0);
 }
 
-QString StationLine(const RosterSlot &slot)
+QString stationLine(const RosterSlot &slot)
 {
     return QStringLiteral(" %1 %2 %3").arg(slot.call, slot.name, slot.qth);
 }

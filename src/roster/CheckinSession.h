@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-// The current net: which members are checked in and in which order. CheckinOrder holds
+// The current net: which members are checked in and in which order. checkinOrder holds
 // one record number per stations-list line, in list order, and grows with the net; it is
 // kept in step with the list by removeStation, so a line always finds its own member.
 // It owns the Roster for the run and writes a listed member's record back.
@@ -20,15 +20,15 @@ public:
     Roster &roster() { return roster_; }
     const Roster &roster() const { return roster_; }
 
-    // Checks one typed entry: upper-cases and trims it, applies the call sign rule, looks
-    // it up and, for a member not yet listed, checks the member in. writeBack is false
-    // while an add through the editor is pending (its record was just written).
-    CheckinOutcome enter(const QString &typed, bool writeBack = true);
+    // Checks one typed entry: upper-cases it and trims white space of every kind, applies the call sign rule, looks
+    // it up and, for a member not yet listed, checks the member in and writes its record
+    // back (not while an add is pending: its record was just written).
+    CheckinOutcome enter(const QString &typed);
 
     // Record number of the member on stations-list line `position` (from 1); 0 when the
     // line names no member.
     int recordAt(int position) const;
-    int checkinCount() const { return int(CheckinOrder.size()); }
+    int checkinCount() const { return int(checkinOrder.size()); }
     // Takes line `position` (from 1) out of the order and clears its member's mark.
     void removeStation(int position);
     // Forgets the whole net (a session log replaces the stations list).
@@ -41,8 +41,11 @@ public:
     // Adds a line that names no member (a station restored from a log).
     void appendForeignStation();
 
-    QList<int> CheckinOrder;
-    bool SessionChanged = false;
+    QList<int> checkinOrder;
+    // The stations list changed since the net was last saved or opened.
+    bool sessionChanged = false;
+    // An add through the member editor waits for its call to be entered.
+    bool addPending = false;
 
 private:
     Roster roster_;
@@ -50,4 +53,4 @@ private:
 };
 
 // The text of one stations-list line: a space, call, space, name, space, QTH.
-QString StationLine(const RosterSlot &slot);
+QString stationLine(const RosterSlot &slot);

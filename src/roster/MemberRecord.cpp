@@ -37,6 +37,12 @@ MemberRecord MemberRecord::fromBytes(const QByteArray &bytes)
             field(record, CallWidth + NameWidth, QthWidth)};
 }
 
+MemberRecord MemberRecord::asStored() const
+{
+    const auto storable = [](const QString &text) { return Windows1252::decode(Windows1252::encode(text)); };
+    return {storable(call), storable(name), storable(qth)};
+}
+
 QByteArray MemberRecord::toBytes() const
 {
     return padded(call, CallWidth) + padded(name, NameWidth) + padded(qth, QthWidth);

@@ -24,6 +24,11 @@ public:
     QByteArray toBytes() const;
 
     static MemberRecord endMarker() { return {EndMarker, {}, {}}; }
+
+    // The record with every character Windows-1252 cannot hold replaced by "?", as the
+    // file will hold it, so that what the program shows of a member is what a later load
+    // reads. (Fields are cut to their widths only in the file.)
+    MemberRecord asStored() const;
 };
 
 // Removes spaces at both ends, as the member file and the check-in box expect;

@@ -45,7 +45,7 @@ bool looksAlike(const QString &ts, const QString &rs)
 
 } // namespace
 
-NearMatches NearMatchFinder::SuggestNearMatches(const Roster &roster, const QString &typed)
+NearMatches NearMatchFinder::suggest(const Roster &roster, const QString &typed)
 {
     NearMatches result;
     const int lastSlot = std::min(roster.endIndex(), int(Roster::SlotCount));

@@ -19,7 +19,7 @@ public:
 class NearMatchFinder
 {
 public:
-    NearMatches SuggestNearMatches(const Roster &roster, const QString &typed);
+    NearMatches suggest(const Roster &roster, const QString &typed);
 
 private:
     int typedDigitPosition_ = 0;

@@ -1,52 +1,125 @@
 #include "Roster.h"
 
-#include <QFile>
+#include "MemberFileTexts.h"
+
 #include <QFileInfo>
+
+using namespace MemberFileTexts;
 
 namespace {
 
-QString describe(const QString &what, const QFile &file)
+// Bytes a write is about to replace inside the file's old length.
+class SavedBytes
 {
-    return QStringLiteral("%1 %2: %3").arg(what, QFileInfo(file.fileName()).fileName(), file.errorString());
+public:
+    qint64 offset = 0;
+    QByteArray bytes;
+};
+
+// Writes bytes at offset, first keeping what they replace, so that a failure can be
+// taken back. Empty on success, else the reason.
+QString writeAt(QFile &file, qint64 offset, const QByteArray &bytes, qint64 oldSize, std::vector<SavedBytes> &saved)
+{
+    if (offset < oldSize) {
+        const qint64 kept = qMin<qint64>(bytes.size(), oldSize - offset);
+        if (!file.seek(offset))
+            return failure(QStringLiteral("Cannot read the member file"), file.fileName(), file);
+        saved.push_back({offset, file.read(kept)});
+        if (saved.back().bytes.size() != kept)
+            return failure(QStringLiteral("Cannot read the member file"), file.fileName(), file);
+    }
+    if (!file.seek(offset))
+        return failure(QStringLiteral("Cannot write the member file"), file.fileName(), file);
+    const qint64 written = file.write(bytes);
+    if (written == bytes.size())
+        return {};
+    if (written < 0)
+        return failure(QStringLiteral("Cannot write the member file"), file.fileName(), file);
+    return shortWrite(file.fileName(), written, bytes.size());
+}
+
+// Puts back what the writes replaced, the latest first, and cuts off what they appended.
+bool undo(QFile &file, const std::vector<SavedBytes> &saved, qint64 oldSize)
+{
+    bool ok = true;
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+        ok = file.seek(it->offset) && file.write(it->bytes) == it->bytes.size() && ok;
+    if (file.size() != oldSize)
+        ok = file.resize(oldSize) && ok;
+    return ok;
+}
+
+bool isOtherThanRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
 }
 
 } // namespace
 
-Roster::Roster(QString filePath)
-    : filePath_(std::move(filePath)), slots_(SlotCount)
+Roster::Roster(QString filePath, FileFactory files)
+    : filePath_(std::move(filePath)), files_(std::move(files)), slots_(SlotCount)
 {
 }
 
-bool Roster::LoadRoster(QString *error)
+std::unique_ptr<QFile> Roster::openFile() const
+{
+    return files_ ? files_(filePath_) : std::make_unique<QFile>(filePath_);
+}
+
+bool Roster::load(QString *error)
 {
     slots_.assign(SlotCount, RosterSlot{});
     endIndex_ = MaxRecords + 1;
     memberCount_ = 0;
     loaded_ = false;
+    loadedSize_ = 0;
+    heldReason_.clear();
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
 
-    QFile file(filePath_);
-    if (!file.exists()) {
-        // A new member file starts as a closed, empty list.
-        if (!file.open(QIODevice::WriteOnly) || file.write(MemberRecord::endMarker().toBytes()) != MemberRecord::Size) {
-            if (error)
-                *error = describe(QStringLiteral("Cannot create the member file"), file);
-            return false;
-        }
-        file.close();
+    // Opening a named pipe would wait for a writer for good; a folder or a device is no
+    // member file either.
+    if (isOtherThanRegularFile(filePath_))
+        return fail(notRegularFile(filePath_));
+    if (!QFileInfo::exists(filePath_)) {
+        if (QString reason = createWithMarker(); !reason.isEmpty())
+            return fail(reason);
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = describe(QStringLiteral("Cannot open the member file"), file);
-        return false;
-    }
-    const QByteArray bytes = file.read(qint64(MaxRecords) * MemberRecord::Size);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = describe(QStringLiteral("Cannot read the member file"), file);
-        return false;
-    }
+    std::unique_ptr<QFile> file = openFile();
+    if (!file->open(QIODevice::ReadOnly))
+        return fail(failure(QStringLiteral("Cannot open the member file"), filePath_, *file));
+    const QByteArray bytes = file->read(qint64(MaxRecords) * MemberRecord::Size);
+    if (file->error() != QFileDevice::NoError)
+        return fail(failure(QStringLiteral("Cannot read the member file"), filePath_, *file));
     loadFromBytes(bytes);
+    loadedSize_ = file->size();
+    if (isDamaged())
+        heldReason_ = damagedFileHeld(filePath_);
     return true;
+}
+
+QString Roster::createWithMarker()
+{
+    // A new member file starts as a closed, empty list. NewOnly: never over a file that
+    // came meanwhile. Unbuffered: a full disk shows in the write, not in a close.
+    std::unique_ptr<QFile> file = openFile();
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return failure(QStringLiteral("Cannot create the member file"), filePath_, *file);
+    const QByteArray marker = MemberRecord::endMarker().toBytes();
+    const qint64 written = file->write(marker);
+    if (written == marker.size()) {
+        file->close();
+        return {};
+    }
+    const QString reason = written < 0 ? failure(QStringLiteral("Cannot create the member file"), filePath_, *file)
+                                       : shortWrite(filePath_, written, marker.size());
+    // A file that is not whole would pass for an empty list at the next start.
+    file->remove();
+    return reason;
 }
 
 void Roster::loadFromBytes(const QByteArray &bytes)
@@ -54,6 +127,13 @@ void Roster::loadFromBytes(const QByteArray &bytes)
     slots_.assign(SlotCount, RosterSlot{});
     endIndex_ = MaxRecords + 1;
     memberCount_ = 0;
+    loaded_ = true;
+    if (bytes.isEmpty()) {
+        // An empty file is a list that was never filled: an add appends and writes the marker.
+        slot(1).call = MemberRecord::EndMarker;
+        endIndex_ = 1;
+        return;
+    }
     for (int n = 1; n <= MaxRecords; ++n) {
         // Records past the physical end of a short file read as blank.
         const MemberRecord record = MemberRecord::fromBytes(bytes.mid(qsizetype(n - 1) * MemberRecord::Size, MemberRecord::Size));
@@ -68,10 +148,9 @@ void Roster::loadFromBytes(const QByteArray &bytes)
         s.name = record.name;
         s.qth = record.qth;
     }
-    loaded_ = true;
 }
 
-int Roster::FindCall(const QString &call) const
+int Roster::findCall(const QString &call) const
 {
     if (call.isEmpty())
         return 0;
@@ -91,18 +170,19 @@ int Roster::firstHole() const
     return 0;
 }
 
-AddResult Roster::AddMember(const QString &call, const QString &name, const QString &qth)
+AddResult Roster::addMember(const QString &typedCall, const QString &name, const QString &qth)
 {
+    const MemberRecord member = MemberRecord{typedCall, name, qth}.asStored();
+    const QString &call = member.call;
     // The whole list is searched, not only the part before the first hole: a second
     // member with the same call could never be checked in.
-    if (const int existing = FindCall(call))
+    if (const int existing = findCall(call))
         return {AddOutcome::Exists, existing, {}};
 
-    const MemberRecord member{call, name, qth};
     if (const int hole = firstHole()) {
         if (QString error = writeRecords({{hole, member}}); !error.isEmpty())
             return {AddOutcome::Failed, 0, error};
-        slot(hole) = RosterSlot{call, name, qth, 0};
+        slot(hole) = RosterSlot{member.call, member.name, member.qth, 0};
         ++memberCount_;
         return {AddOutcome::Inserted, hole, {}};
     }
@@ -110,42 +190,44 @@ AddResult Roster::AddMember(const QString &call, const QString &name, const QStr
     const int p = endIndex_;
     const int newEnd = endIndex_ + 1;
     if (newEnd > MaxRecords)
-        return {AddOutcome::Full, 0, {}};
-    // The new marker goes first: if the member's write then fails, the old marker still
-    // closes the list and the extra one after it is ignored.
+        return {AddOutcome::Full, 0, {}, memberCount_};
+    // The new marker goes first: should the member's write fail and the failure not be
+    // taken back, the old marker still closes the list and the one after it is ignored.
     if (QString error = writeRecords({{newEnd, MemberRecord::endMarker()}, {p, member}}); !error.isEmpty())
         return {AddOutcome::Failed, 0, error};
-    slot(p) = RosterSlot{call, name, qth, 0};
+    slot(p) = RosterSlot{member.call, member.name, member.qth, 0};
     slot(newEnd) = RosterSlot{MemberRecord::EndMarker, {}, {}, 0};
     endIndex_ = newEnd;
     ++memberCount_;
     return {AddOutcome::Added, p, {}};
 }
 
-RosterWrite Roster::UpdateMember(const QString &call, const QString &name, const QString &qth)
+RosterWrite Roster::updateMember(const QString &call, const QString &name, const QString &qth)
 {
-    const int p = FindCall(call);
+    const int p = findCall(call);
     if (!p)
         return {};
-    if (QString error = writeRecords({{p, MemberRecord{call, name, qth}}}); !error.isEmpty())
+    const MemberRecord member = MemberRecord{call, name, qth}.asStored();
+    if (QString error = writeRecords({{p, member}}); !error.isEmpty())
         return {p, error};
-    slot(p).name = name;
-    slot(p).qth = qth;
+    slot(p).name = member.name;
+    slot(p).qth = member.qth;
     return {p, {}};
 }
 
-RosterWrite Roster::RenameMember(const QString &oldCall, const QString &newCall)
+RosterWrite Roster::renameMember(const QString &oldCall, const QString &newCall)
 {
-    const int p = FindCall(oldCall);
+    const int p = findCall(oldCall);
     if (!p)
         return {};
-    if (QString error = writeRecords({{p, MemberRecord{newCall, slot(p).name, slot(p).qth}}}); !error.isEmpty())
+    const MemberRecord member = MemberRecord{newCall, slot(p).name, slot(p).qth}.asStored();
+    if (QString error = writeRecords({{p, member}}); !error.isEmpty())
         return {p, error};
-    slot(p).call = newCall;
+    slot(p).call = member.call;
     return {p, {}};
 }
 
-RosterWrite Roster::BlankMember(int n)
+RosterWrite Roster::blankMember(int n)
 {
     if (n < 1 || n >= endIndex_ || slot(n).isBlank())
         return {};
@@ -156,10 +238,13 @@ RosterWrite Roster::BlankMember(int n)
     return {n, {}};
 }
 
-RosterWrite Roster::WriteRecord(int n)
+RosterWrite Roster::writeRecord(int n)
 {
     if (n < 1 || n > MaxRecords)
         return {};
+    // The write-back repeats what was read; a file under hold is left as it is.
+    if (writesHeld())
+        return {n, {}};
     if (QString error = writeRecords({{n, recordOf(n)}}); !error.isEmpty())
         return {n, error};
     return {n, {}};
@@ -171,26 +256,40 @@ MemberRecord Roster::recordOf(int n) const
     return {s.call, s.name, s.qth};
 }
 
-QString Roster::writeRecords(const std::vector<RecordWrite> &records) const
+QString Roster::writeRecords(const std::vector<RecordWrite> &records)
 {
     if (!loaded_)
-        return QStringLiteral("The member file was not read, so nothing is written to it.");
+        return notRead(filePath_);
+    if (writesHeld())
+        return heldReason_;
+    if (isOtherThanRegularFile(filePath_))
+        return notRegularFile(filePath_);
     // ExistingOnly: a member file that vanished must not come back holding one record.
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return describe(QStringLiteral("Cannot open the member file"), file);
+    // Unbuffered: a write that comes back short says so at once, not at the close.
+    std::unique_ptr<QFile> file = openFile();
+    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return failure(QStringLiteral("Cannot open the member file"), filePath_, *file);
+
+    const qint64 oldSize = file->size();
+    std::vector<SavedBytes> saved;
     for (const auto &[n, record] : records) {
         const qint64 offset = qint64(n - 1) * MemberRecord::Size;
-        if (file.size() < offset) {
+        QString reason;
+        if (file->size() < offset) {
             // Fill the gap with blank records rather than leaving zero bytes.
-            if (!file.seek(file.size()) || file.write(QByteArray(offset - file.size(), ' ')) < 0)
-                return describe(QStringLiteral("Cannot write the member file"), file);
+            reason = writeAt(*file, file->size(), QByteArray(offset - file->size(), ' '), oldSize, saved);
         }
-        if (!file.seek(offset) || file.write(record.toBytes()) != MemberRecord::Size)
-            return describe(QStringLiteral("Cannot write the member file"), file);
+        if (reason.isEmpty())
+            reason = writeAt(*file, offset, record.toBytes(), oldSize, saved);
+        if (reason.isEmpty())
+            continue;
+        // A torn record would shift or spoil every record after it at the next load.
+        if (!undo(*file, saved, oldSize)) {
+            heldReason_ = undoFailed(reason, filePath_);
+            return heldReason_;
+        }
+        return reason;
     }
-    if (!file.flush())
-        return describe(QStringLiteral("Cannot write the member file"), file);
-    file.close();
+    file->close();
     return {};
 }

@@ -1,8 +1,21 @@
 #include "StatusText.h"
 
+#include <QStringList>
+
 namespace {
+
 const QString NewLine = QStringLiteral("\r\n");
+
+// Capitals, except inside double quotes: a quoted path must stay as it is to be found.
+QString upperCaseOutsideQuotes(const QString &text)
+{
+    QStringList parts = text.split(QLatin1Char('"'));
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        parts[i] = parts[i].toUpper();
+    return parts.join(QLatin1Char('"'));
 }
+
+} // namespace
 
 namespace StatusText {
 
@@ -29,7 +42,7 @@ QString addOutcome(const AddResult &result, const QString &call)
     case AddOutcome::Added: return NewLine + call + QStringLiteral(" ADDED");
     case AddOutcome::Full:
         return NewLine + QStringLiteral("MEMBER FILE FULL (%1 MEMBERS): DELETE A MEMBER BEFORE ADDING %2")
-                             .arg(Roster::MaxRecords - 1).arg(call);
+                             .arg(result.memberCount).arg(call);
     case AddOutcome::Failed: return fileError(result.error);
     }
     return {};
@@ -37,7 +50,7 @@ QString addOutcome(const AddResult &result, const QString &call)
 
 QString fileError(const QString &reason)
 {
-    return NewLine + QStringLiteral("MEMBER FILE ERROR: ") + reason.toUpper();
+    return NewLine + QStringLiteral("MEMBER FILE ERROR: ") + upperCaseOutsideQuotes(reason);
 }
 
 } // namespace StatusText

@@ -12,6 +12,7 @@ QString duplicate();
 QString notFound(const QString &call);
 // " INSERTED", " ADDED", "CALL ALREADY EXISTS", or why nothing was added.
 QString addOutcome(const AddResult &result, const QString &call);
-// A member file that could not be read or written, in words.
+// A member file that could not be read or written, in words; the file's quoted path
+// keeps its case.
 QString fileError(const QString &reason);
 }

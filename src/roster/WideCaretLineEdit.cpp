@@ -1,5 +1,7 @@
 #include "WideCaretLineEdit.h"
 
+#include "TypedTextFilter.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -29,6 +31,26 @@ WideCaretLineEdit::WideCaretLineEdit(QWidget *parent)
     // The wide caret reaches past the thin one's repaint area, so repaint the whole box.
     connect(this, &QLineEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { lastText_ = text; });
+    connect(this, &QLineEdit::textEdited, this, &WideCaretLineEdit::filterEdit);
+}
+
+void WideCaretLineEdit::setCharacterRule(bool (*rule)(QChar))
+{
+    characterRule_ = rule;
+    setAttribute(Qt::WA_InputMethodEnabled, rule == nullptr);
+}
+
+void WideCaretLineEdit::filterEdit(const QString &edited)
+{
+    if (!characterRule_)
+        return;
+    int cursor = cursorPosition();
+    const QString filtered = TypedTextFilter::filterEdit(lastText_, edited, characterRule_, &cursor);
+    if (filtered == edited)
+        return;
+    setText(filtered);
+    setCursorPosition(cursor);
 }
 
 void WideCaretLineEdit::setCaret(int width, int height)
@@ -47,35 +69,9 @@ QRect WideCaretLineEdit::caretRect() const
     return caret.intersected(rect());
 }
 
-int WideCaretLineEdit::keyCodeOf(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Escape: return 27;
-    default: return event->key() & 0xffff;
-    }
-}
-
 void WideCaretLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    const int keyCode = keyCodeOf(event);
-    emit keyDown(keyCode, int(event->modifiers() >> 25));
-
-    if (characterFilter) {
-        const QString text = event->text();
-        int code = 0;
-        if (keyCode == 13 || keyCode == 8)
-            code = keyCode;
-        else if (text.size() == 1)
-            code = text.at(0).unicode();
-        if (code != 0 && characterFilter(code) == 0) {
-            event->accept();
-            return;
-        }
-    }
+    emit keyPressed(event->key());
     QLineEdit::keyPressEvent(event);
 }
 

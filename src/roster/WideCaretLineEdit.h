@@ -5,8 +5,10 @@
 #include <functional>
 
 // A text box that draws its own solid caret of a chosen size (the operator finds it at a
-// glance across the room), clipped to the box, and reports each key before handling it:
-// keyDown sees every key first, then the character filter may swallow the character.
+// glance across the room), clipped to the box, and reports each key before handling it.
+// A box given a character rule keeps it on every way text comes in: typed keys, paste,
+// drag and drop and input methods (which it then turns off, as its rules allow only plain
+// characters).
 class WideCaretLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -20,15 +22,13 @@ public:
     // The caret's rectangle as drawn, in widget coordinates (empty without focus).
     QRect caretRect() const;
 
-    // Returns the character code to type, or 0 to swallow the key. Backspace is 8 and
-    // Enter 13; keys without a character never reach the filter.
-    std::function<int(int)> characterFilter;
+    // The characters the operator may put into the box; what a command sets is kept.
+    void setCharacterRule(bool (*rule)(QChar));
 
-    // The key code of a Qt key as the program's handlers count them (Enter is 13).
-    static int keyCodeOf(const QKeyEvent *event);
+    static bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 signals:
-    void keyDown(int keyCode, int shift);
+    void keyPressed(int key);
     void gotFocus();
     void lostFocus();
 
@@ -39,5 +39,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void filterEdit(const QString &edited);
+
     QSize caretSize_{1, 0};
+    bool (*characterRule_)(QChar) = nullptr;
+    QString lastText_;
 };

@@ -44,7 +44,7 @@ bool SessionFiles::save()
     // Without a log yet, Save is Save As; its cancel cancels the Save too.
     if (logPath_.isEmpty())
         return saveAs();
-    const bool saved = !session_.SessionChanged || writeLog(logPath_);
+    const bool saved = !session_.sessionChanged || writeLog(logPath_);
     window_.returnToCheckin();
     return saved;
 }
@@ -79,14 +79,14 @@ bool SessionFiles::writeLog(const QString &path)
     }
     logPath_ = path;
     saveFailed_ = false;
-    session_.SessionChanged = false;
+    session_.sessionChanged = false;
     window_.setWindowCaption(SessionNaming::captionShowingLog(window_.windowCaption(), QFileInfo(path).fileName()));
     return true;
 }
 
 bool SessionFiles::open()
 {
-    if (session_.SessionChanged && !askToSaveFirst())
+    if (session_.sessionChanged && !askToSaveFirst())
         return false;
     const std::optional<QString> chosen = dialogs_.openFileName(window_.dialogParent(), QStringLiteral("Open"),
                                                                 folders_.sessionFolder(), logFilter());

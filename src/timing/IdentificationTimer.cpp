@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Sounds.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,23 +14,29 @@ constexpr QSize LargeLabelScreen(1280, 960);
 constexpr int LargeLabelPoints = 28;
 }
 
-IdentificationTimer::IdentificationTimer(QTimer &blinkTimer, QLabel &idTimeLabel, QLabel &statusLabel, Sounds &sounds,
-                                         const Clock &clock, Folders folders, QObject *parent)
-    : QObject(parent), blinkTimer_(blinkTimer), lblIDTime_(idTimeLabel), lblStatus_(statusLabel), sounds_(sounds),
-      clock_(clock), folders_(std::move(folders))
+IdentificationTimer::IdentificationTimer(QLabel &idAlertLabel, QLabel &statusLabel, Sounds &sounds, const Clock &clock,
+                                         Folders folders, QObject *parent)
+    : QObject(parent), idAlertLabel_(idAlertLabel), statusLabel_(statusLabel), sounds_(sounds), clock_(clock),
+      folders_(std::move(folders))
 {
-    IDTimer.setInterval(1000);
+    clockWatch_.setInterval(1000);
     blinkTimer_.setInterval(200);
-    connect(&IDTimer, &QTimer::timeout, this, &IdentificationTimer::IDTimer_Timer);
-    connect(&blinkTimer_, &QTimer::timeout, this, &IdentificationTimer::Timer1_Timer);
+    connect(&clockWatch_, &QTimer::timeout, this, &IdentificationTimer::checkClock);
+    connect(&blinkTimer_, &QTimer::timeout, this, &IdentificationTimer::blink);
 }
 
 void IdentificationTimer::start()
 {
-    IDTimer.start();
+    clockWatch_.start();
 }
 
-void IdentificationTimer::IDTimer_Timer()
+void IdentificationTimer::stop()
+{
+    clockWatch_.stop();
+    blinkTimer_.stop();
+}
+
+void IdentificationTimer::checkClock()
 {
     switch (schedule_.tick(clock_.now(), blinkTimer_.isActive())) {
     case IdentificationSchedule::Action::StartAlert:
@@ -47,25 +54,30 @@ void IdentificationTimer::startAlert()
 {
     sounds_.play(soundFile());
     if (screenSize_ == LargeLabelScreen) {
-        QFont font = lblIDTime_.font();
+        QFont font = idAlertLabel_.font();
         font.setPointSize(LargeLabelPoints);
-        lblIDTime_.setFont(font);
+        idAlertLabel_.setFont(font);
     }
-    lblStatus_.setVisible(false);
+    statusLabel_.setVisible(false);
     blinkTimer_.start();
+    // A screen reader says the reminder at once; the blinking alone is only seen.
+    QAccessibleEvent announce(&idAlertLabel_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announce);
+    emit alertRunningChanged(true);
 }
 
 void IdentificationTimer::endAlert()
 {
     blinkTimer_.stop();
-    lblStatus_.setVisible(true);
-    lblIDTime_.setVisible(false);
+    statusLabel_.setVisible(true);
+    idAlertLabel_.setVisible(false);
+    emit alertRunningChanged(false);
 }
 
-void IdentificationTimer::Timer1_Timer()
+void IdentificationTimer::blink()
 {
     // isHidden, not isVisible: the blink goes on while the window is minimised.
-    lblIDTime_.setVisible(lblIDTime_.isHidden());
+    idAlertLabel_.setVisible(idAlertLabel_.isHidden());
 }
 
 QString IdentificationTimer::soundFile() const

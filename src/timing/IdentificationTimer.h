@@ -11,23 +11,30 @@ class Clock;
 class QLabel;
 class Sounds;
 
-// The main window's clock watch for the identification times. Once started, IDTimer
-// ticks every second and asks IdentificationSchedule what to do; an alert plays
-// "IDTime.wav" and blinks "ID TIME" (the window's Timer1) in place of the status line,
-// which comes back when the alert ends. The window owns the labels and the blink timer.
+// The main window's clock watch for the identification times. Once started, it looks at
+// the clock every second and asks IdentificationSchedule what to do; an alert plays
+// "IDTime.wav" and blinks "ID TIME" every 200 ms in place of the status line, which
+// comes back when the alert ends. The window owns the two labels.
 class IdentificationTimer : public QObject
 {
     Q_OBJECT
 
 public:
-    IdentificationTimer(QTimer &blinkTimer, QLabel &idTimeLabel, QLabel &statusLabel, Sounds &sounds,
-                        const Clock &clock, Folders folders, QObject *parent = nullptr);
+    IdentificationTimer(QLabel &idAlertLabel, QLabel &statusLabel, Sounds &sounds, const Clock &clock, Folders folders,
+                        QObject *parent = nullptr);
 
     // Starts the clock watch; it runs until the program ends.
     void start();
+    void stop();
 
-    void IDTimer_Timer();
-    void Timer1_Timer();
+    // One look at the clock (the clock watch's tick).
+    void checkClock();
+    // One blink of the running alert (the blink timer's tick).
+    void blink();
+
+    bool isAlertRunning() const { return blinkTimer_.isActive(); }
+    const QTimer &clockWatch() const { return clockWatch_; }
+    const QTimer &blinkTimer() const { return blinkTimer_; }
 
     // The screen's size in pixels as start-up measured it (unset until then); a
     // 1280 x 960 screen gets the large "ID TIME".
@@ -37,15 +44,17 @@ public:
     // shipped one (a bare name).
     QString soundFile() const;
 
-    QTimer IDTimer;
+signals:
+    void alertRunningChanged(bool running);
 
 private:
     void startAlert();
     void endAlert();
 
-    QTimer &blinkTimer_;
-    QLabel &lblIDTime_;
-    QLabel &lblStatus_;
+    QTimer clockWatch_;
+    QTimer blinkTimer_;
+    QLabel &idAlertLabel_;
+    QLabel &statusLabel_;
     Sounds &sounds_;
     const Clock &clock_;
     Folders folders_;

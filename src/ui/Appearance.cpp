@@ -100,16 +100,20 @@ void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
         w->setAutoFillBackground(true);
 }
 
+// The sizes a stored font may have; any other stored size leaves the control as it is.
+constexpr double SmallestPoints = 1;
+constexpr double LargestPoints = 288;
+// The lists' size when none is stored, also for a stored size below one point.
+constexpr double DefaultListPoints = 10;
+
 // Point size of the stored text cut to whole points and held to `most`; nothing when the
-// text gives no positive size.
+// text gives no size in bounds.
 std::optional<double> storedSize(const QString &text, bool wholePoints, double most)
 {
-    double size = SettingValue::leadingNumber(text);
-    if (wholePoints)
-        size = std::floor(size);
-    if (size <= 0)
+    const std::optional<double> size = SettingValue::boundedNumber(text, SmallestPoints, LargestPoints);
+    if (!size)
         return std::nullopt;
-    return std::min(size, most);
+    return std::min(wholePoints ? std::floor(*size) : *size, most);
 }
 
 void applySize(const QList<QWidget *> &controls, const QString &text, bool wholePoints, double most)
@@ -150,11 +154,11 @@ void applyBackground(const QList<QWidget *> &controls, const QString &text)
 
 void writeFont(SettingsStore &store, const QString &section, const QFont &font)
 {
-    store.WriteSetting(section, QStringLiteral("Font"), font.family());
-    store.WriteSetting(section, QStringLiteral("Bold"), SettingValue::fromBool(font.bold()));
-    store.WriteSetting(section, QStringLiteral("Italic"), SettingValue::fromBool(font.italic()));
+    store.writeSetting(section, QStringLiteral("Font"), font.family());
+    store.writeSetting(section, QStringLiteral("Bold"), SettingValue::fromBool(font.bold()));
+    store.writeSetting(section, QStringLiteral("Italic"), SettingValue::fromBool(font.italic()));
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    store.WriteSetting(section, QStringLiteral("Size"), QString::number(size));
+    store.writeSetting(section, QStringLiteral("Size"), QString::number(size));
 }
 
 } // namespace
@@ -179,7 +183,7 @@ QList<QWidget *> Appearance::find(const QStringList &names) const
     return found;
 }
 
-void Appearance::Restore_Appearance(const SettingsStore &store)
+void Appearance::restore(const SettingsStore &store)
 {
     restoreScreen(store);
     restoreForm(store);
@@ -190,71 +194,74 @@ void Appearance::restoreScreen(const SettingsStore &store)
 {
     const QList<QWidget *> all = find(ScreenControls);
     const QList<QWidget *> lists = find(without(ScreenControls, {"TxtChkin"}));
-    applyFamily(all, store.ReadSetting(Screen, QStringLiteral("Font")));
-    applyTruth(all, store.ReadSetting(Screen, QStringLiteral("Bold")), &QFont::setBold);
-    applyTruth(lists, store.ReadSetting(Screen, QStringLiteral("Italic")), &QFont::setItalic);
-    const int size = int(SettingValue::leadingNumber(store.ReadSetting(Screen, QStringLiteral("Size"))));
-    controlsFontSize = size > 0 ? size : 10;
+    applyFamily(all, store.readSetting(Screen, QStringLiteral("Font")));
+    applyTruth(all, store.readSetting(Screen, QStringLiteral("Bold")), &QFont::setBold);
+    applyTruth(lists, store.readSetting(Screen, QStringLiteral("Italic")), &QFont::setItalic);
+    controlsFontSize = int(std::floor(SettingValue::boundedNumber(store.readSetting(Screen, QStringLiteral("Size")),
+                                                                  SmallestPoints, LargestPoints, DefaultListPoints)));
     changeFont(lists, [this](QFont &f) { f.setPointSize(controlsFontSize); });
-    applyTextColour(all, store.ReadSetting(Screen, QStringLiteral("FGColor")));
-    applyBackground(all + find({"rtfInfo"}), store.ReadSetting(Screen, QStringLiteral("BGColor")));
+    applyTextColour(all, store.readSetting(Screen, QStringLiteral("FGColor")));
+    applyBackground(all + find({"rtfInfo"}), store.readSetting(Screen, QStringLiteral("BGColor")));
 }
 
 void Appearance::restoreForm(const SettingsStore &store)
 {
-    const QString lineColour = store.ReadSetting(Form, QStringLiteral("LineColor"));
-    bool ok = lineColour.isEmpty();
-    const qint32 line = ok ? 0 : lineColour.trimmed().toInt(&ok);
+    const QString storedLine = store.readSetting(Form, QStringLiteral("LineColor"));
+    bool ok = storedLine.isEmpty();
+    const qint32 line = ok ? 0 : storedLine.trimmed().toInt(&ok);
     if (ok)
-        LineColor = line;
+        lineColour = line;
 
     const QList<QWidget *> fontControls = find(FormFontControls);
-    applyFamily(fontControls, store.ReadSetting(Form, QStringLiteral("Font")));
-    applyTruth(fontControls, store.ReadSetting(Form, QStringLiteral("Bold")), &QFont::setBold);
-    applyTruth(find(without(FormFontControls, {"Label5", "lblMode"})), store.ReadSetting(Form, QStringLiteral("Italic")),
+    applyFamily(fontControls, store.readSetting(Form, QStringLiteral("Font")));
+    applyTruth(fontControls, store.readSetting(Form, QStringLiteral("Bold")), &QFont::setBold);
+    applyTruth(find(without(FormFontControls, {"Label5", "lblMode"})), store.readSetting(Form, QStringLiteral("Italic")),
                &QFont::setItalic);
-    const QString size = store.ReadSetting(Form, QStringLiteral("Size"));
-    applySize(find({"Label1", "Label2", "Label4", "Label5", "Label6", "LblNew", "lblCall", "lblName"}), size, false, 1e9);
-    applySize(find({"Label3"}), size, true, 1e9);
+    const QString size = store.readSetting(Form, QStringLiteral("Size"));
+    applySize(find({"Label1", "Label2", "Label4", "Label5", "Label6", "LblNew", "lblCall", "lblName"}), size, false,
+              LargestPoints);
+    applySize(find({"Label3"}), size, true, LargestPoints);
     applySize(find({"LblNF1", "lblSG", "lblCS", "lblMode", "fraAdd", "FraSearch", "FraStations", "fraFormData"}), size,
               false, 18);
-    applyTextColour(find(FormColourControls), store.ReadSetting(Form, QStringLiteral("FGColor")));
-    applyBackground(find(FormBackgroundControls), store.ReadSetting(Form, QStringLiteral("BGColor")));
-    if (const auto colour = ColourValue::fromText(store.ReadSetting(Form, QStringLiteral("BGColor"))))
+    applyTextColour(find(FormColourControls), store.readSetting(Form, QStringLiteral("FGColor")));
+    applyBackground(find(FormBackgroundControls), store.readSetting(Form, QStringLiteral("BGColor")));
+    if (const auto colour = ColourValue::fromText(store.readSetting(Form, QStringLiteral("BGColor"))))
         setColour(&window_, QPalette::Window, *colour);
 }
 
 void Appearance::restoreFormData(const SettingsStore &store)
 {
     const QList<QWidget *> values = find(NetInfoValues);
-    applyFamily(values, store.ReadSetting(FormData, QStringLiteral("Font")));
-    applyTruth(values, store.ReadSetting(FormData, QStringLiteral("Bold")), &QFont::setBold);
-    applyTruth(values, store.ReadSetting(FormData, QStringLiteral("Italic")), &QFont::setItalic);
-    applySize(find({"lblNetMgr", "lblNetCtl"}), store.ReadSetting(FormData, QStringLiteral("Size")), true, 14);
-    applyTextColour(values, store.ReadSetting(FormData, QStringLiteral("FontColor")));
+    applyFamily(values, store.readSetting(FormData, QStringLiteral("Font")));
+    applyTruth(values, store.readSetting(FormData, QStringLiteral("Bold")), &QFont::setBold);
+    applyTruth(values, store.readSetting(FormData, QStringLiteral("Italic")), &QFont::setItalic);
+    applySize(find({"lblNetMgr", "lblNetCtl"}), store.readSetting(FormData, QStringLiteral("Size")), true, 14);
+    applyTextColour(values, store.readSetting(FormData, QStringLiteral("FontColor")));
 }
 
 void Appearance::saveScreenAndForm(SettingsStore &store) const
 {
-    if (const QWidget *lst1 = findOne(QStringLiteral("lst1"))) {
-        writeFont(store, Screen, lst1->font());
-        store.WriteSetting(Screen, QStringLiteral("FGCOLOR"), ColourValue::toText(lst1->palette().color(textRole(lst1))));
-        store.WriteSetting(Screen, QStringLiteral("BGCOLOR"), ColourValue::toText(lst1->palette().color(backgroundRole(lst1))));
+    const SettingsStore::Batch batch(store);
+    if (const QWidget *stations = findOne(QStringLiteral("lst1"))) {
+        writeFont(store, Screen, stations->font());
+        store.writeSetting(Screen, QStringLiteral("FGCOLOR"), ColourValue::toText(stations->palette().color(textRole(stations))));
+        store.writeSetting(Screen, QStringLiteral("BGCOLOR"), ColourValue::toText(stations->palette().color(backgroundRole(stations))));
     }
-    const QWidget *label1 = findOne(QStringLiteral("Label1"));
-    if (label1)
-        store.WriteSetting(Form, QStringLiteral("FGCOLOR"), ColourValue::toText(label1->palette().color(QPalette::WindowText)));
-    store.WriteSetting(Form, QStringLiteral("BGCOLOR"), ColourValue::toText(window_.palette().color(QPalette::Window)));
-    if (label1)
-        writeFont(store, Form, label1->font());
+    const QWidget *powerCaption = findOne(QStringLiteral("Label1"));
+    if (powerCaption)
+        store.writeSetting(Form, QStringLiteral("FGCOLOR"), ColourValue::toText(powerCaption->palette().color(QPalette::WindowText)));
+    store.writeSetting(Form, QStringLiteral("BGCOLOR"), ColourValue::toText(window_.palette().color(QPalette::Window)));
+    if (powerCaption)
+        writeFont(store, Form, powerCaption->font());
 }
 
-void Appearance::Save_Appearance(SettingsStore &store) const
+void Appearance::save(SettingsStore &store) const
 {
+    const SettingsStore::Batch batch(store);
     saveScreenAndForm(store);
     if (const QWidget *netMgr = findOne(QStringLiteral("lblNetMgr"))) {
         writeFont(store, FormData, netMgr->font());
-        store.WriteSetting(FormData, QStringLiteral("FontColor"), ColourValue::toText(netMgr->palette().color(QPalette::WindowText)));
+        store.writeSetting(FormData, QStringLiteral("FontColor"), ColourValue::toText(netMgr->palette().color(QPalette::WindowText)));
     }
-    store.WriteSetting(Form, QStringLiteral("LineColor"), QString::number(LineColor));
+    store.writeSetting(Form, QStringLiteral("LineColor"), QString::number(lineColour));
 }

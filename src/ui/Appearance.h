@@ -8,23 +8,25 @@ class SettingsStore;
 // The main window's fonts and colours as kept between runs in the sections "Screen"
 // (the lists and entry boxes), "Form" (captions, frames, window background, line colour)
 // and "FormData" (the net information values). Each group is saved from its reference
-// control (lst1, Label1 and the window, lblNetMgr) and restored onto every member the
-// window has; a control not built yet is passed over. A restored style belongs to its
-// control alone: the controls inside a restyled frame keep their own. When to save and
-// restore is the main window's decision.
+// control (the stations list; the POWER caption and the window; the net manager) and
+// restored by object name onto every member the window has; a control not built yet is passed over. A restored style belongs to its
+// control alone: the controls inside a restyled frame keep their own. A stored size
+// outside 1 to 288 points, or a colour that is not a 32-bit number, leaves its controls
+// as they are (the lists take 10 points). A save reaches the file in one write. When to
+// save and restore is the main window's decision.
 class Appearance
 {
 public:
     // `window` carries the background; `controls` holds the styled controls.
     Appearance(QWidget &window, QWidget &controls);
 
-    void Restore_Appearance(const SettingsStore &store);
-    void Save_Appearance(SettingsStore &store) const;
+    void restore(const SettingsStore &store);
+    void save(SettingsStore &store) const;
     // The "Screen" and "Form" keys without the line colour, as the failure path saves them.
     void saveScreenAndForm(SettingsStore &store) const;
 
     // The colour of the window's grid lines, as a stored colour value (black until restored).
-    qint32 LineColor = 0;
+    qint32 lineColour = 0;
     // The whole-point size of the lists, also given to the search lists when they fill.
     int controlsFontSize = 10;
 

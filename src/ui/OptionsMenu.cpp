@@ -1,6 +1,6 @@
 #include "OptionsMenu.h"
 
-#include "app/MainMenu.h"
+#include "roster/CheckinOptions.h"
 #include "platform/SettingsStore.h"
 
 #include <QAction>
@@ -12,29 +12,32 @@ const QString DisableEnterKeyDing = QStringLiteral("Disable_EnterKeyDing");
 const QString DisableWindowFlash = QStringLiteral("Disable_WindowFlash");
 }
 
-OptionsMenu::OptionsMenu(MainMenu &menu, SettingsStore &settings, QObject *parent)
-    : QObject(parent), menu_(menu), settings_(settings)
+OptionsMenu::OptionsMenu(Entries entries, CheckinOptions &options, SettingsStore &settings, QObject *parent)
+    : QObject(parent), entries_(entries), checkinOptions_(options), settings_(settings)
 {
-    // A checkable entry flips its own mark when chosen; the handlers store the new mark.
-    connect(menu_.mnuOptionsDisableEnterKeyDing, &QAction::triggered, this, &OptionsMenu::mnuOptionsDisableEnterKeyDing_Click);
-    connect(menu_.mnuOptionsDisableAutoInsert, &QAction::triggered, this, &OptionsMenu::mnuOptionsDisableAutoInsert_Click);
-    connect(menu_.mnuOptionsDisableWindowFlash, &QAction::triggered, this, &OptionsMenu::mnuOptionsDisableWindowFlash_Click);
+    // A checkable entry flips its own mark when chosen; the choice stores the new mark.
+    for (const Option &option : this->options()) {
+        connect(option.entry, &QAction::triggered, this, [this, option] { storeOption(option); });
+        connect(option.entry, &QAction::toggled, this, &OptionsMenu::followMarks);
+    }
     // Nothing happens when it is chosen, so it is shown as unavailable.
-    menu_.mnuOptionsChangeQRZLogin->setEnabled(false);
+    entries_.changeQrzLogin->setEnabled(false);
+    followMarks();
 }
 
 QList<OptionsMenu::Option> OptionsMenu::options() const
 {
     // In the order start-up restores them.
-    return {{menu_.mnuOptionsDisableAutoInsert, DisableAI},
-            {menu_.mnuOptionsDisableEnterKeyDing, DisableEnterKeyDing},
-            {menu_.mnuOptionsDisableWindowFlash, DisableWindowFlash}};
+    return {{entries_.disableAutoInsert, DisableAI},
+            {entries_.disableEnterKeyDing, DisableEnterKeyDing},
+            {entries_.disableWindowFlash, DisableWindowFlash}};
 }
 
 void OptionsMenu::restoreOptions()
 {
+    const SettingsStore::Batch batch(settings_);
     for (const Option &option : options()) {
-        const QString stored = settings_.ReadSetting(Section, option.key);
+        const QString stored = settings_.readSetting(Section, option.key);
         if (stored.isEmpty()) {
             option.entry->setChecked(false);
             storeOption(option);
@@ -43,25 +46,17 @@ void OptionsMenu::restoreOptions()
             option.entry->setChecked(SettingValue::toBool(stored));
         }
     }
-    menu_.mnuOptionsChangeQRZLogin->setChecked(false);
+    entries_.changeQrzLogin->setChecked(false);
 }
 
 void OptionsMenu::storeOption(const Option &option)
 {
-    settings_.WriteSetting(Section, option.key, SettingValue::fromBool(option.entry->isChecked()));
+    settings_.writeSetting(Section, option.key, SettingValue::fromBool(option.entry->isChecked()));
 }
 
-void OptionsMenu::mnuOptionsDisableEnterKeyDing_Click()
+void OptionsMenu::followMarks()
 {
-    storeOption({menu_.mnuOptionsDisableEnterKeyDing, DisableEnterKeyDing});
-}
-
-void OptionsMenu::mnuOptionsDisableAutoInsert_Click()
-{
-    storeOption({menu_.mnuOptionsDisableAutoInsert, DisableAI});
-}
-
-void OptionsMenu::mnuOptionsDisableWindowFlash_Click()
-{
-    storeOption({menu_.mnuOptionsDisableWindowFlash, DisableWindowFlash});
+    checkinOptions_.enterKeyDing = !entries_.disableEnterKeyDing->isChecked();
+    checkinOptions_.autoInsert = !entries_.disableAutoInsert->isChecked();
+    checkinOptions_.windowFlash = !entries_.disableWindowFlash->isChecked();
 }

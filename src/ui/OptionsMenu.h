@@ -2,29 +2,34 @@
 
 #include <QObject>
 
-class MainMenu;
+class CheckinOptions;
 class QAction;
 class SettingsStore;
 
-// The three switches of the Options menu. The check mark is the option's state: the
-// check-in box, the start-up and the member editor read it when they need it. Each
-// toggle is stored at once in section "Options" as "True" or "False", and restoreOptions
-// brings the marks back at start-up. "Change QRZ Login" has no command: it stays greyed
-// and unchecked.
+// The three switches of the Options menu. The check marks show the options; every change
+// of a mark (a choice of the entry, or start-up restoring it) is copied into the
+// CheckinOptions the check-in box and the member editor read. A choice is stored at once
+// in section "Options" as "True" or "False", and restoreOptions brings the marks back at
+// start-up. "Change QRZ Login" has no command: it stays greyed and unchecked.
 class OptionsMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    OptionsMenu(MainMenu &menu, SettingsStore &settings, QObject *parent = nullptr);
+    class Entries
+    {
+    public:
+        QAction *disableEnterKeyDing = nullptr;
+        QAction *disableAutoInsert = nullptr;
+        QAction *disableWindowFlash = nullptr;
+        QAction *changeQrzLogin = nullptr;
+    };
+
+    OptionsMenu(Entries entries, CheckinOptions &options, SettingsStore &settings, QObject *parent = nullptr);
 
     // Sets each mark from its stored value; an option never stored is unchecked and
     // stored as "False".
     void restoreOptions();
-
-    void mnuOptionsDisableEnterKeyDing_Click();
-    void mnuOptionsDisableAutoInsert_Click();
-    void mnuOptionsDisableWindowFlash_Click();
 
 private:
     class Option
@@ -35,8 +40,10 @@ private:
     };
 
     void storeOption(const Option &option);
+    void followMarks();
     QList<Option> options() const;
 
-    MainMenu &menu_;
+    Entries entries_;
+    CheckinOptions &checkinOptions_;
     SettingsStore &settings_;
 };

@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "TestHome.h"
-#include "app/frmUserName.h"
+#include "app/OperatorDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,10 +12,10 @@
 
 namespace AppTest {
 
-void answerUserDialog(std::function<void(frmUserName &)> answer)
+void answerUserDialog(std::function<void(OperatorDialog &)> answer)
 {
     QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<frmUserName *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<OperatorDialog *>(QApplication::activeModalWidget());
         if (!dialog) {
             qWarning("the user information dialog is not showing");
             return;
@@ -38,7 +38,7 @@ QString entry(const SettingsStore &store, const QString &sectionAndKey)
         ini.beginGroup(group);
         for (const QString &stored : ini.childKeys()) {
             if (stored.compare(key, Qt::CaseInsensitive) == 0)
-                return sectionAndKey + u'=' + store.ReadSetting(section, key);
+                return sectionAndKey + u'=' + store.readSetting(section, key);
         }
         ini.endGroup();
     }
@@ -57,7 +57,7 @@ void write(SettingsStore &store, const QStringList &entries)
 {
     for (const QString &line : entries) {
         const QString name = line.section(u'=', 0, 0);
-        store.WriteSetting(name.section(u'/', 0, 0), name.section(u'/', 1), line.section(u'=', 1));
+        store.writeSetting(name.section(u'/', 0, 0), name.section(u'/', 1), line.section(u'=', 1));
     }
 }
 

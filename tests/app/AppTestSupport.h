@@ -7,14 +7,14 @@
 
 class SettingsStore;
 class TestHome;
-class frmUserName;
+class OperatorDialog;
 
 // What the start-up and shutdown tests share: answering the modal user dialog from
 // inside its own event loop, reading the store key by key, and the fixture files.
 namespace AppTest {
 
 // Arranges for `answer` to run on the user information dialog once it is shown modally.
-void answerUserDialog(std::function<void(frmUserName &)> answer);
+void answerUserDialog(std::function<void(OperatorDialog &)> answer);
 
 // "Section/Key=value", or "Section/Key absent" when the store has no such key.
 QString entry(const SettingsStore &store, const QString &sectionAndKey);

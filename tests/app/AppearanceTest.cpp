@@ -2,9 +2,10 @@
 
 #include "AppTestSupport.h"
 #include "TestHome.h"
-#include "app/NetInfoFrame.h"
-#include "app/frmMain.h"
-#include "roster/SearchResultsFrame.h"
+#include "app/NetInfoPanel.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
+#include "roster/SearchResultsPanel.h"
 #include "roster/WideCaretLineEdit.h"
 #include "ui/Appearance.h"
 #include "ui/ColourValue.h"
@@ -15,12 +16,14 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace MainWindowParts;
+
 namespace {
 
-std::unique_ptr<frmMain> loadedWindow(TestHome &home)
+std::unique_ptr<MainWindow> loadedWindow(TestHome &home)
 {
-    auto w = std::make_unique<frmMain>(home.services());
-    w->Form_Load();
+    auto w = std::make_unique<MainWindow>(home.services());
+    w->load();
     return w;
 }
 
@@ -77,56 +80,96 @@ void AppearanceTest::stylesComeBackAtNextStart()
     home.writeMembers({{"**EOF*"}});
     {
         auto w = loadedWindow(home);
-        setFont(w->lst1, QStringLiteral("DejaVu Serif"), 13.5, true, true);
-        setColour(w->lst1, QPalette::Text, QColor(255, 0, 0));
-        setColour(w->lst1, QPalette::Base, QColor(0, 0, 128));
-        setFont(w->netInfo->Label1, QStringLiteral("DejaVu Sans Mono"), 16.5, false, true);
-        setColour(w->netInfo->Label1, QPalette::WindowText, QColor(255, 255, 0));
+        setFont(stationsList(*w), QStringLiteral("DejaVu Serif"), 13.5, true, true);
+        setColour(stationsList(*w), QPalette::Text, QColor(255, 0, 0));
+        setColour(stationsList(*w), QPalette::Base, QColor(0, 0, 128));
+        setFont(part<QLabel>(*w, "Label1"), QStringLiteral("DejaVu Sans Mono"), 16.5, false, true);
+        setColour(part<QLabel>(*w, "Label1"), QPalette::WindowText, QColor(255, 255, 0));
         setColour(w.get(), QPalette::Window, QColor(40, 40, 40));
-        setFont(w->netInfo->lblNetMgr, QStringLiteral("DejaVu Serif"), 20.5, true, false);
-        setColour(w->netInfo->lblNetMgr, QPalette::WindowText, QColor(0, 255, 255));
-        w->appearance().LineColor = 255;
+        setFont(netManagerLabel(*w), QStringLiteral("DejaVu Serif"), 20.5, true, false);
+        setColour(netManagerLabel(*w), QPalette::WindowText, QColor(0, 255, 255));
+        w->appearance().lineColour = 255;
         w->close();
     }
     const SettingsStore &store = home.settings;
     QCOMPARE(AppTest::entry(store, QStringLiteral("Screen/Size")), QStringLiteral("Screen/Size=13.5"));
     QCOMPARE(AppTest::entry(store, QStringLiteral("Screen/Italic")), QStringLiteral("Screen/Italic=True"));
     // Written as FGCOLOR, read back as FGColor.
-    QCOMPARE(store.ReadSetting(QStringLiteral("Form"), QStringLiteral("FGColor")), QStringLiteral("65535"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("Form"), QStringLiteral("BGColor")), QStringLiteral("2631720"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("FormData"), QStringLiteral("Size")), QStringLiteral("20.5"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("First"), QStringLiteral("Firstime")), QStringLiteral("FALSE"));
+    QCOMPARE(store.readSetting(QStringLiteral("Form"), QStringLiteral("FGColor")), QStringLiteral("65535"));
+    QCOMPARE(store.readSetting(QStringLiteral("Form"), QStringLiteral("BGColor")), QStringLiteral("2631720"));
+    QCOMPARE(store.readSetting(QStringLiteral("FormData"), QStringLiteral("Size")), QStringLiteral("20.5"));
+    QCOMPARE(store.readSetting(QStringLiteral("First"), QStringLiteral("Firstime")), QStringLiteral("FALSE"));
 
     auto w = loadedWindow(home);
-    const QFont statusBefore = frmMain(home.services()).lblStatus->font();
-    QCOMPARE(w->lst1->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(w->lst1->font().pointSize(), 13);   // whole points
-    QVERIFY(w->lst1->font().bold() && w->lst1->font().italic());
-    QCOMPARE(w->lstNF->font().pointSize(), 13);
-    QCOMPARE(w->lstNF->palette().color(QPalette::Text), QColor(255, 0, 0));
-    QCOMPARE(w->lst1->palette().color(QPalette::Base), QColor(0, 0, 128));
-    QCOMPARE(w->lst1->viewport()->palette().color(QPalette::Base), QColor(0, 0, 128));
-    QCOMPARE(w->TxtChkin->font().family(), QStringLiteral("DejaVu Serif"));
-    QVERIFY(!w->TxtChkin->font().italic());   // the check-in box takes bold but not italic or size
-    QVERIFY(w->TxtChkin->font().pointSize() != 13);
+    const QFont statusBefore = statusLabel(MainWindow(home.services()))->font();
+    QCOMPARE(stationsList(*w)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(stationsList(*w)->font().pointSize(), 13);   // whole points
+    QVERIFY(stationsList(*w)->font().bold() && stationsList(*w)->font().italic());
+    QCOMPARE(unknownCalls(*w)->font().pointSize(), 13);
+    QCOMPARE(unknownCalls(*w)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(stationsList(*w)->palette().color(QPalette::Base), QColor(0, 0, 128));
+    QCOMPARE(stationsList(*w)->viewport()->palette().color(QPalette::Base), QColor(0, 0, 128));
+    QCOMPARE(callBox(*w)->font().family(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(!callBox(*w)->font().italic());   // the check-in box takes bold but not italic or size
+    QVERIFY(callBox(*w)->font().pointSize() != 13);
     QCOMPARE(w->appearance().controlsFontSize, 13);
 
-    QCOMPARE(w->netInfo->Label2->font().family(), QStringLiteral("DejaVu Sans Mono"));
-    QCOMPARE(w->netInfo->Label2->font().pointSizeF(), 16.5);
-    QCOMPARE(w->netInfo->Label2->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QCOMPARE(part<QLabel>(*w, "Label2")->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(part<QLabel>(*w, "Label2")->font().pointSizeF(), 16.5);
+    QCOMPARE(part<QLabel>(*w, "Label2")->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     QCOMPARE(w->palette().color(QPalette::Window), QColor(40, 40, 40));
-    QCOMPARE(w->FraSearch->palette().color(QPalette::Window), QColor(40, 40, 40));
-    QCOMPARE(w->appearance().LineColor, 255);
+    QCOMPARE(searchPanel(*w)->palette().color(QPalette::Window), QColor(40, 40, 40));
+    QCOMPARE(w->appearance().lineColour, 255);
 
-    QCOMPARE(w->netInfo->lblNetMgr->font().pointSize(), 14);
-    QCOMPARE(w->netInfo->lblNetCtl->font().pointSize(), 14);
-    QCOMPARE(w->netInfo->lblNetCtl->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(w->lblChkins->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    QCOMPARE(netManagerLabel(*w)->font().pointSize(), 14);
+    QCOMPARE(netControlLabel(*w)->font().pointSize(), 14);
+    QCOMPARE(netControlLabel(*w)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(checkinsFigure(*w)->palette().color(QPalette::WindowText), QColor(0, 255, 255));
 
     // A restyled frame keeps its own controls as they were.
-    QCOMPARE(w->lblStatus->font(), statusBefore);
-    QVERIFY(w->FraSearch->cmdHide->font().family() != QStringLiteral("DejaVu Sans Mono"));
-    QVERIFY(w->lblMembers->palette().color(QPalette::WindowText) != QColor(255, 255, 0));
+    QCOMPARE(statusLabel(*w)->font(), statusBefore);
+    QVERIFY(part<QPushButton>(*w, "cmdHide")->font().family() != QStringLiteral("DejaVu Sans Mono"));
+    QVERIFY(membersFigure(*w)->palette().color(QPalette::WindowText) != QColor(255, 255, 0));
+}
+
+void AppearanceTest::earlierReleaseStylesReachTheirControls()
+{
+    // A settings file as the release before the controls' renaming wrote it: its styles
+    // reach the controls by the object names they have always had.
+    TestHome home;
+    AppTest::installFixtures(home, QStringLiteral("club.dat"), QStringLiteral("returning-net-control.ini"));
+    auto w = loadedWindow(home);
+    const QColor green(0, 255, 0), white(255, 255, 255), grey(128, 128, 128), blue(0, 0, 255);
+
+    for (const char *name : {"lst1", "lstNF", "lstSG", "TxtNew", "txtCall", "txtName", "TxtCS", "TxtChkin"}) {
+        const QWidget *control = part<QWidget>(*w, name);
+        QCOMPARE(control->font().family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY2(control->font().bold(), name);
+        QCOMPARE(control->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QCOMPARE(control->palette().color(QPalette::Base), green);
+    }
+    for (const char *name : {"lst1", "lstNF", "lstSG", "TxtNew", "txtCall", "txtName", "TxtCS"})
+        QCOMPARE(part<QWidget>(*w, name)->font().pointSize(), 11);
+
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "FraStations", "FraSearch",
+                             "fraFormData", "LblNew", "lblCall", "lblName", "lblMode", "lblCS", "fraAdd"}) {
+        const QWidget *control = part<QWidget>(*w, name);
+        QCOMPARE(control->font().family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY2(control->font().bold(), name);
+        QCOMPARE(control->palette().color(QPalette::WindowText), white);
+    }
+    for (const char *name : {"Fra1", "FraStations", "FraSearch", "fraFormData", "fraAdd"})
+        QCOMPARE(part<QWidget>(*w, name)->palette().color(QPalette::Window), grey);
+    QCOMPARE(w->palette().color(QPalette::Window), grey);
+    QCOMPARE(w->appearance().lineColour, 255);
+
+    for (const char *name : {"lblNetMgr", "lblNetCtl", "lblChkins"}) {
+        const QWidget *control = part<QWidget>(*w, name);
+        QCOMPARE(control->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(control->palette().color(QPalette::WindowText), blue);
+    }
+    QCOMPARE(netManagerLabel(*w)->font().pointSize(), 13);
+    QCOMPARE(netControlLabel(*w)->font().pointSize(), 13);
 }
 
 void AppearanceTest::firstRunKeepsBuiltInStyles()
@@ -134,9 +177,9 @@ void AppearanceTest::firstRunKeepsBuiltInStyles()
     TestHome home;
     home.writeMembers({{"**EOF*"}});
     AppTest::write(home.settings, {"Screen/Font=DejaVu Serif", "Screen/Size=30", "Form/BGCOLOR=255"});
-    const QFont builtIn = frmMain(home.services()).lst1->font();
+    const QFont builtIn = stationsList(MainWindow(home.services()))->font();
     auto w = loadedWindow(home);
-    QCOMPARE(w->lst1->font(), builtIn);
+    QCOMPARE(stationsList(*w)->font(), builtIn);
     QVERIFY(w->palette().color(QPalette::Window) != QColor(255, 0, 0));
 }
 
@@ -158,7 +201,7 @@ void AppearanceTest::listSize()
     home.writeMembers({{"**EOF*"}});
     AppTest::write(home.settings, {"First/Firstime=FALSE", "Screen/Size=" + stored});
     auto w = loadedWindow(home);
-    QCOMPARE(w->lst1->font().pointSize(), points);
-    QCOMPARE(w->lstSG->font().pointSize(), points);
+    QCOMPARE(stationsList(*w)->font().pointSize(), points);
+    QCOMPARE(suggestions(*w)->font().pointSize(), points);
     QCOMPARE(w->appearance().controlsFontSize, points);
 }

@@ -12,6 +12,7 @@ private slots:
     void systemColourNamesThePalette();
     void stylesComeBackAtNextStart();
     void firstRunKeepsBuiltInStyles();
+    void earlierReleaseStylesReachTheirControls();
     void listSize_data();
     void listSize();
 };

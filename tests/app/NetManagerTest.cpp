@@ -1,12 +1,13 @@
 #include "NetManagerTest.h"
 
 #include "TestHome.h"
-#include "app/FrmNetCtl.h"
+#include "app/NetManagerDialog.h"
 #include "app/MainMenu.h"
-#include "app/NetInfoFrame.h"
+#include "app/NetInfoPanel.h"
 #include "app/SplashStartup.h"
-#include "app/frmAbout.h"
-#include "app/frmMain.h"
+#include "app/AboutDialog.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
 #include "roster/WideCaretLineEdit.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace MainWindowParts;
+
 namespace {
 
 // A loaded main window with "ANN" "W5ABC" as net manager, shown and active.
@@ -27,22 +30,22 @@ public:
     Window()
     {
         home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
-        home.settings.WriteSetting(QStringLiteral("Settings"), QStringLiteral("NetMgr"), QStringLiteral("ANN"));
-        home.settings.WriteSetting(QStringLiteral("Settings"), QStringLiteral("NetMgrCall"), QStringLiteral("W5ABC"));
+        home.settings.writeSetting(QStringLiteral("Settings"), QStringLiteral("NetMgr"), QStringLiteral("ANN"));
+        home.settings.writeSetting(QStringLiteral("Settings"), QStringLiteral("NetMgrCall"), QStringLiteral("W5ABC"));
         NetIdentity identity;
-        identity.NetMgrName = QStringLiteral("ANN");
-        identity.NetMgrCall = QStringLiteral("W5ABC");
-        w = std::make_unique<frmMain>(home.services(), StartupValues(), identity);
-        w->Form_Load();
+        identity.netManagerName = QStringLiteral("ANN");
+        identity.netManagerCall = QStringLiteral("W5ABC");
+        w = std::make_unique<MainWindow>(home.services(), StartupValues(), identity);
+        w->load();
         w->show();
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w.get());
     }
 
-    FrmNetCtl &openFromButton()
+    NetManagerDialog &openFromButton()
     {
-        QTest::mouseClick(w->netInfo->CmdChange, Qt::LeftButton);
-        FrmNetCtl *dialog = w->findChild<FrmNetCtl *>();
+        QTest::mouseClick(part<QPushButton>(*w, "CmdChange"), Qt::LeftButton);
+        NetManagerDialog *dialog = w->findChild<NetManagerDialog *>();
         // The offscreen desktop leaves the activation to the program.
         QApplication::setActiveWindow(dialog);
         if (!QTest::qWaitForWindowActive(dialog))
@@ -56,11 +59,11 @@ public:
         QTest::keyClicks(box, text);
     }
 
-    QString stored(const QString &key) const { return home.settings.ReadSetting(QStringLiteral("Settings"), key); }
-    QString caption() const { return w->netInfo->lblNetMgr->text(); }
+    QString stored(const QString &key) const { return home.settings.readSetting(QStringLiteral("Settings"), key); }
+    QString caption() const { return netManagerLabel(*w)->text(); }
 
     TestHome home;
-    std::unique_ptr<frmMain> w;
+    std::unique_ptr<MainWindow> w;
 };
 
 } // namespace
@@ -85,31 +88,31 @@ void NetManagerTest::changeAppliesAtOnce()
     QFETCH(QString, storedName);
     QFETCH(QString, storedCall);
     Window window;
-    FrmNetCtl &dialog = window.openFromButton();
+    NetManagerDialog &dialog = window.openFromButton();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Change NET CONTROL/MANAGER"));
-    QCOMPARE(dialog.TxtMgrName->text(), QStringLiteral("ANN"));
-    QCOMPARE(dialog.TxtMgrCall->text(), QStringLiteral("W5ABC"));
-    QTest::mouseClick(dialog.CmdClrNM, Qt::LeftButton);
-    Window::type(dialog.TxtMgrName, name);
-    Window::type(dialog.TxtMgrCall, call);
-    QTest::mouseClick(dialog.CmdChange, Qt::LeftButton);
+    QCOMPARE(part<QLineEdit>(dialog, "managerName")->text(), QStringLiteral("ANN"));
+    QCOMPARE(part<QLineEdit>(dialog, "managerCall")->text(), QStringLiteral("W5ABC"));
+    QTest::mouseClick(part<QPushButton>(dialog, "clearButton"), Qt::LeftButton);
+    Window::type(part<QLineEdit>(dialog, "managerName"), name);
+    Window::type(part<QLineEdit>(dialog, "managerCall"), call);
+    QTest::mouseClick(part<QPushButton>(dialog, "changeButton"), Qt::LeftButton);
 
     QVERIFY(dialog.isVisible());
     QCOMPARE(window.caption(), caption);
     QCOMPARE(window.stored(QStringLiteral("NetMgr")), storedName);
     QCOMPARE(window.stored(QStringLiteral("NetMgrCall")), storedCall);
-    QCOMPARE(window.w->identity.NetMgrName + QStringLiteral("   ") + window.w->identity.NetMgrCall,
+    QCOMPARE(window.w->identity().netManagerName + QStringLiteral("   ") + window.w->identity().netManagerCall,
              call.isEmpty() ? QStringLiteral("ANN   W5ABC") : caption);
 }
 
 void NetManagerTest::clearThenCloseStaysOpen()
 {
     Window window;
-    FrmNetCtl &dialog = window.openFromButton();
-    QTest::mouseClick(dialog.CmdClrNM, Qt::LeftButton);
-    QTest::mouseClick(dialog.cmdClose, Qt::LeftButton);
+    NetManagerDialog &dialog = window.openFromButton();
+    QTest::mouseClick(part<QPushButton>(dialog, "clearButton"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.TxtMgrName->text(), QString());
+    QCOMPARE(part<QLineEdit>(dialog, "managerName")->text(), QString());
     QCOMPARE(window.caption(), QStringLiteral("ANN   W5ABC"));
     QCOMPARE(window.stored(QStringLiteral("NetMgr")), QStringLiteral("ANN"));
 }
@@ -117,48 +120,48 @@ void NetManagerTest::clearThenCloseStaysOpen()
 void NetManagerTest::emptyNameGetsDefaultAtNextStart()
 {
     Window window;
-    FrmNetCtl &dialog = window.openFromButton();
-    dialog.TxtMgrName->clear();
-    dialog.TxtMgrCall->setText(QStringLiteral("N5BOB"));
-    dialog.CmdChange_Click();
+    NetManagerDialog &dialog = window.openFromButton();
+    part<QLineEdit>(dialog, "managerName")->clear();
+    part<QLineEdit>(dialog, "managerCall")->setText(QStringLiteral("N5BOB"));
+    dialog.applyChange();
     QCOMPARE(window.stored(QStringLiteral("NetMgr")), QString());
 
     NetIdentity next;
     SplashStartup(window.home.settings, next).run(QStringLiteral("15"), [](const QString &, const QString &) {}, [] {});
-    QCOMPARE(next.NetMgrName, QStringLiteral("WENDO"));
-    QCOMPARE(next.NetMgrCall, QStringLiteral("QX5QQ"));
+    QCOMPARE(next.netManagerName, QStringLiteral("WENDO"));
+    QCOMPARE(next.netManagerCall, QStringLiteral("QX5QQ"));
 }
 
 void NetManagerTest::reopenShowsNewManager()
 {
     Window window;
-    FrmNetCtl *dialog = &window.openFromButton();
-    dialog->TxtMgrName->setText(QStringLiteral("BOB"));
-    dialog->TxtMgrCall->setText(QStringLiteral("N5BOB"));
-    dialog->CmdChange_Click();
-    dialog->cmdClose_Click();
+    NetManagerDialog *dialog = &window.openFromButton();
+    part<QLineEdit>(*dialog, "managerName")->setText(QStringLiteral("BOB"));
+    part<QLineEdit>(*dialog, "managerCall")->setText(QStringLiteral("N5BOB"));
+    dialog->applyChange();
+    dialog->closeIfNamed();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!window.w->findChild<FrmNetCtl *>());   // gone once closed
+    QVERIFY(!window.w->findChild<NetManagerDialog *>());   // gone once closed
 
     dialog = &window.openFromButton();
-    QCOMPARE(dialog->TxtMgrName->text(), QStringLiteral("BOB"));
-    QCOMPARE(dialog->TxtMgrCall->text(), QStringLiteral("N5BOB"));
+    QCOMPARE(part<QLineEdit>(*dialog, "managerName")->text(), QStringLiteral("BOB"));
+    QCOMPARE(part<QLineEdit>(*dialog, "managerCall")->text(), QStringLiteral("N5BOB"));
 }
 
 void NetManagerTest::fromButtonBesideWindow()
 {
     Window window;
-    window.w->lst1->setFocus();
-    FrmNetCtl &dialog = window.openFromButton();
+    stationsList(*window.w)->setFocus();
+    NetManagerDialog &dialog = window.openFromButton();
     QVERIFY(!QApplication::activeModalWidget());
-    QTest::mouseClick(window.w->netInfo->CmdChange, Qt::LeftButton);
-    QCOMPARE(window.w->findChildren<FrmNetCtl *>().size(), 1);
+    QTest::mouseClick(part<QPushButton>(*window.w, "CmdChange"), Qt::LeftButton);
+    QCOMPARE(window.w->findChildren<NetManagerDialog *>().size(), 1);
 
-    QTest::mouseClick(dialog.cmdClose, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
-    QVERIFY(!window.w->OpenedFromMenu);
+    QVERIFY(!dialog.isModal());
     // The check-in box, not the list that had it before, takes the keyboard back.
-    QCOMPARE(window.w->focusWidget(), window.w->TxtChkin);
+    QCOMPARE(window.w->focusWidget(), callBox(*window.w));
 }
 
 void NetManagerTest::fromMenuIsModal()
@@ -167,33 +170,46 @@ void NetManagerTest::fromMenuIsModal()
     bool modal = false;
     bool flagged = false;
     QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<FrmNetCtl *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<NetManagerDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         modal = true;
-        flagged = window.w->OpenedFromMenu;
-        dialog->cmdClose->click();
+        flagged = dialog->isModal();
+        part<QPushButton>(*dialog, "closeButton")->click();
     });
-    window.w->menu->mnuChgCtl->trigger();
+    window.w->menu().changeNetManager->trigger();
     QVERIFY(modal);
     QVERIFY(flagged);
-    QVERIFY(!window.w->OpenedFromMenu);
-    QVERIFY(!window.w->findChild<FrmNetCtl *>());
+    QVERIFY(!window.w->findChild<NetManagerDialog *>());
 }
 
 void NetManagerTest::aboutBoxOpensOnce()
 {
     Window window;
-    window.w->menu->mnuHelpAbout->trigger();
-    window.w->menu->mnuHelpAbout->trigger();
-    const QList<frmAbout *> boxes = window.w->findChildren<frmAbout *>();
+    window.w->menu().about->trigger();
+    window.w->menu().about->trigger();
+    const QList<AboutDialog *> boxes = window.w->findChildren<AboutDialog *>();
     QCOMPARE(boxes.size(), 1);
-    frmAbout *about = boxes.first();
+    AboutDialog *about = boxes.first();
     QCOMPARE(about->windowTitle(), QStringLiteral("ZTQ NET - ABOUT"));
-    QCOMPARE(about->lblTitle->text(), QStringLiteral("SOFTWARE"));
+    QCOMPARE(part<QLabel>(*about, "titleLabel")->text(), QStringLiteral("SOFTWARE"));
     QVERIFY(about->isVisible());
     QVERIFY(!about->isModal());
-    QTest::mouseClick(about->CmdExit, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(*about, "closeButton"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(window.w->findChildren<frmAbout *>().isEmpty());
+    QVERIFY(window.w->findChildren<AboutDialog *>().isEmpty());
+}
+
+void NetManagerTest::escapeNeedsANameLikeClose()
+{
+    Window window;
+    NetManagerDialog &dialog = window.openFromButton();
+    part<QPushButton>(dialog, "clearButton")->click();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    dialog.close();
+    QVERIFY(dialog.isVisible());
+    part<QLineEdit>(dialog, "managerName")->setText(QStringLiteral("ANN"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
 }

@@ -7,6 +7,7 @@ class NetManagerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void escapeNeedsANameLikeClose();
     void changeAppliesAtOnce_data();
     void changeAppliesAtOnce();
     void clearThenCloseStaysOpen();

@@ -4,7 +4,8 @@
 #include "TestHome.h"
 #include "app/MainMenu.h"
 #include "app/ProgramEnd.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
 #include "roster/WideCaretLineEdit.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace MainWindowParts;
 
 using AppTest::entry;
 
@@ -37,23 +40,23 @@ public:
         home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"W5ABC", "ANN", "AUSTIN"}, {"**EOF*"}});
         AppTest::write(home.settings, {"Report/Sessions=2", "Report/Checkins=10", "Report/Traffic=1"});
         NetIdentity identity;
-        identity.NetCtlName = QStringLiteral("JOE");
-        identity.NetCtlCall = QStringLiteral("K5ABC");
-        identity.NetMgrName = QStringLiteral("ANN");
-        identity.NetMgrCall = QStringLiteral("W5ABC");
-        w = std::make_unique<frmMain>(home.services(), StartupValues(), identity);
-        w->Form_Load();
+        identity.netControlName = QStringLiteral("JOE");
+        identity.netControlCall = QStringLiteral("K5ABC");
+        identity.netManagerName = QStringLiteral("ANN");
+        identity.netManagerCall = QStringLiteral("W5ABC");
+        w = std::make_unique<MainWindow>(home.services(), StartupValues(), identity);
+        w->load();
         w->show();
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w.get());
-        w->TxtChkin->setFocus();
-        QTest::keyClicks(w->TxtChkin, QStringLiteral("W5ABC"));
-        QTest::keyClick(w->TxtChkin, Qt::Key_Return);
+        callBox(*w)->setFocus();
+        QTest::keyClicks(callBox(*w), QStringLiteral("W5ABC"));
+        QTest::keyClick(callBox(*w), Qt::Key_Return);
         home.locks.capsLock = true;
     }
 
     TestHome home;
-    std::unique_ptr<frmMain> w;
+    std::unique_ptr<MainWindow> w;
 };
 
 } // namespace
@@ -107,20 +110,20 @@ void ProgramEndTest::exitPaths()
     QFETCH(bool, capsLock);
 
     Net net;
-    frmMain &w = *net.w;
-    QSignalSpy ended(&w, &frmMain::programEnded);
+    MainWindow &w = *net.w;
+    QSignalSpy ended(&w, &MainWindow::programEnded);
     // The failure path first reports the failure with OK, then asks.
     net.home.dialogs.answers = {Dialogs::Button(answer)};
     if (way == QLatin1String("failure"))
         net.home.dialogs.answers.prepend(Dialogs::Button::Ok);
     if (way == QLatin1String("73"))
-        QTest::mouseClick(w.CmdExit, Qt::LeftButton);
+        QTest::mouseClick(exitButton(w), Qt::LeftButton);
     else if (way == QLatin1String("Ctrl+X"))
-        QTest::keyClick(w.TxtChkin, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(callBox(w), Qt::Key_X, Qt::ControlModifier);
     else if (way == QLatin1String("close"))
         w.close();
     else
-        QCOMPARE(w.ErrorHandler(QStringLiteral("Disk full")), ends);
+        QCOMPARE(w.handleFailure(QStringLiteral("Disk full")), ends);
 
     QCOMPARE(ended.count(), ends ? 1 : 0);
     QCOMPARE(w.isVisible(), !ends);
@@ -157,38 +160,38 @@ void ProgramEndTest::exitPaths()
 void ProgramEndTest::cancelKeepsTheNetGoing()
 {
     Net net;
-    frmMain &w = *net.w;
+    MainWindow &w = *net.w;
     net.home.dialogs.answers = {Dialogs::Button::Cancel};
-    w.menu->mnuFileExit->trigger();
-    QCOMPARE(w.lst1->count(), 2);
-    QCOMPARE(w.lblChkins->text(), QStringLiteral("2"));
-    QVERIFY(w.TxtChkin->hasFocus());
-    QCOMPARE(w.TxtChkin->caretSize(), QSize(5, 95));
-    QTest::keyClicks(w.TxtChkin, QStringLiteral("K5ABC"));
-    QTest::keyClick(w.TxtChkin, Qt::Key_Return);
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nDUPLICATE"));
+    w.menu().exit->trigger();
+    QCOMPARE(stationsList(w)->count(), 2);
+    QCOMPARE(checkinsFigure(w)->text(), QStringLiteral("2"));
+    QVERIFY(callBox(w)->hasFocus());
+    QCOMPARE(callBox(w)->caretSize(), QSize(5, 95));
+    QTest::keyClicks(callBox(w), QStringLiteral("K5ABC"));
+    QTest::keyClick(callBox(w), Qt::Key_Return);
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nDUPLICATE"));
 }
 
 void ProgramEndTest::exitButtonTurnsGreenOnAnyPress()
 {
     Net net;
-    frmMain &w = *net.w;
-    const QColor before = w.CmdExit->palette().color(QPalette::Button);
+    MainWindow &w = *net.w;
+    const QColor before = exitButton(w)->palette().color(QPalette::Button);
     QVERIFY(before != QColor(0, 255, 0));
-    QTest::mousePress(w.CmdExit, Qt::RightButton);
-    QTest::mouseRelease(w.CmdExit, Qt::RightButton);
-    QCOMPARE(w.CmdExit->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QTest::mousePress(exitButton(w), Qt::RightButton);
+    QTest::mouseRelease(exitButton(w), Qt::RightButton);
+    QCOMPARE(exitButton(w)->palette().color(QPalette::Button), QColor(0, 255, 0));
     QVERIFY(net.home.dialogs.asked.isEmpty());   // a right press is not a click
     net.home.dialogs.answers = {Dialogs::Button::Cancel};
-    QTest::mouseClick(w.CmdExit, Qt::LeftButton);
+    QTest::mouseClick(exitButton(w), Qt::LeftButton);
     QCOMPARE(net.home.dialogs.asked.size(), 1);
-    QCOMPARE(w.CmdExit->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QCOMPARE(exitButton(w)->palette().color(QPalette::Button), QColor(0, 255, 0));
 }
 
 void ProgramEndTest::exitShortcutWorksInEveryTextBox()
 {
     Net net;
-    frmMain &w = *net.w;
+    MainWindow &w = *net.w;
     const QList<QLineEdit *> boxes = w.findChildren<QLineEdit *>();
     QVERIFY(boxes.size() >= 5);   // the check-in box and the member editor's four
     for (QLineEdit *box : boxes) {

@@ -2,13 +2,14 @@
 
 #include "AppTestSupport.h"
 #include "TestHome.h"
-#include "app/NetInfoFrame.h"
+#include "app/NetInfoPanel.h"
 #include "app/Program.h"
 #include "app/SplashSayings.h"
 #include "app/SplashStartup.h"
-#include "app/frmMain.h"
-#include "app/frmUserName.h"
-#include "app/frmsplash.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
+#include "app/OperatorDialog.h"
+#include "app/SplashWindow.h"
 #include "roster/WideCaretLineEdit.h"
 #include "timing/IdentificationTimer.h"
 
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace MainWindowParts;
 
 using AppTest::entry;
 
@@ -40,22 +43,22 @@ public:
     bool close = false;   // closed from its title bar instead of Continue
 };
 
-void give(frmUserName &dialog, const Answer &answer)
+void give(OperatorDialog &dialog, const Answer &answer)
 {
     if (answer.edit)
-        dialog.CmdChange->click();
+        part<QPushButton>(dialog, "editButton")->click();
     if (!answer.name.isNull()) {
-        dialog.txtUser->clear();
-        QTest::keyClicks(dialog.txtUser, answer.name);
-        dialog.txtUserCall->clear();
-        QTest::keyClicks(dialog.txtUserCall, answer.call);
+        part<QLineEdit>(dialog, "operatorName")->clear();
+        QTest::keyClicks(part<QLineEdit>(dialog, "operatorName"), answer.name);
+        part<QLineEdit>(dialog, "operatorCall")->clear();
+        QTest::keyClicks(part<QLineEdit>(dialog, "operatorCall"), answer.call);
     }
     if (answer.yes)
-        dialog.OptYes->click();
+        part<QRadioButton>(dialog, "netControlOption")->click();
     if (answer.close)
         dialog.reject();
     else
-        dialog.CmdExit->click();
+        part<QPushButton>(dialog, "continueButton")->click();
 }
 
 Answer answer(bool yes, const QString &name = {}, const QString &call = {}, bool edit = false, bool close = false)
@@ -177,9 +180,9 @@ void StartupTest::decisions()
         QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')),
         [&](const QString &name, const QString &call) {
             asked = name + u'|' + call;
-            frmUserName dialog(identity, home.settings, QSize(800, 600));
-            dialog.txtUser->setText(name);
-            dialog.txtUserCall->setText(call);
+            OperatorDialog dialog(identity, home.settings, QSize(800, 600));
+            part<QLineEdit>(dialog, "operatorName")->setText(name);
+            part<QLineEdit>(dialog, "operatorCall")->setText(call);
             give(dialog, given);
         },
         [&] { ++loadedEarly; });
@@ -187,12 +190,12 @@ void StartupTest::decisions()
     QCOMPARE(asked, askedWith);
     QCOMPARE(outcome.shownName, shownName);
     QCOMPARE(outcome.netControlHeading, heading);
-    QCOMPARE(identity.NetCtlName + u'/' + identity.NetCtlCall, netControl);
+    QCOMPARE(identity.netControlName + u'/' + identity.netControlCall, netControl);
     QCOMPARE(outcome.mainWindowLoadedEarly, early);
     QCOMPARE(loadedEarly, early ? 1 : 0);
     QCOMPARE(outcome.reportReminder, reminder);
-    QCOMPARE(identity.UserName, home.settings.ReadSetting(QStringLiteral("Settings"), QStringLiteral("User Name")));
-    QCOMPARE(identity.NetMgrName, home.settings.ReadSetting(QStringLiteral("Settings"), QStringLiteral("NetMgr")));
+    QCOMPARE(identity.userName, home.settings.readSetting(QStringLiteral("Settings"), QStringLiteral("User Name")));
+    QCOMPARE(identity.netManagerName, home.settings.readSetting(QStringLiteral("Settings"), QStringLiteral("NetMgr")));
     for (const QString &expected : after)
         QCOMPARE(AppTest::entryLike(home.settings, expected), expected);
 }
@@ -212,7 +215,7 @@ void StartupTest::pickRandom()
 {
     QFETCH(double, r);
     QFETCH(int, index);
-    QCOMPARE(SplashStartup::PickRandom(1, 10, r), index);
+    QCOMPARE(SplashStartup::pickRandom(1, 10, r), index);
     QVERIFY(!SplashSayings::at(index).isEmpty());
     QVERIFY(SplashSayings::at(index).size() <= 75);
 }
@@ -242,44 +245,44 @@ void StartupTest::splashGreetsAndHandsOver()
     home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
     AppTest::write(home.settings, Returning);
     Program program(home.services());
-    AppTest::answerUserDialog([](frmUserName &dialog) {
+    AppTest::answerUserDialog([](OperatorDialog &dialog) {
         // The operator sees the dialog alone: the start-up window is not up yet.
         QVERIFY(!dialog.parentWidget());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("USER INFORMATION"));
-        QCOMPARE(dialog.txtUser->text(), QStringLiteral("Joe"));
-        QVERIFY(!dialog.OptYes->isChecked());
+        QCOMPARE(part<QLineEdit>(dialog, "operatorName")->text(), QStringLiteral("Joe"));
+        QVERIFY(!part<QRadioButton>(dialog, "netControlOption")->isChecked());
         give(dialog, sayYes());
     });
     program.start();
 
-    frmsplash &splash = *program.splash();
+    SplashWindow &splash = *program.splash();
     QVERIFY(home.locks.capsLock);
     QCOMPARE(splash.windowTitle(), QStringLiteral("Kestrelo NET"));
     QVERIFY(splash.isVisible());
-    QVERIFY(splash.lblGM->isVisible());
-    QCOMPARE(splash.lblName->text(), QStringLiteral("JOE"));
-    QVERIFY(splash.Label6->isVisible());
-    QCOMPARE(splash.lblNetCtlName->text(), QStringLiteral("Joe"));
-    QCOMPARE(splash.lblNetCtlCall->text(), QStringLiteral("K5ABC"));
-    QVERIFY(splash.sayingIndex >= 1 && splash.sayingIndex <= 10);
-    QCOMPARE(splash.fraSplash->title(), SplashSayings::at(splash.sayingIndex));
-    QCOMPARE(splash.values.TodayDay, QStringLiteral("15"));
-    QCOMPARE(splash.values.ProgramFolder, home.folders().programFolder());
-    QCOMPARE(splash.values.NetFolderName, QStringLiteral("DORVA Net"));
-    QVERIFY(splash.Timer1.isActive());
-    QCOMPARE(splash.Timer1.interval(), 5000);
+    QVERIFY(part<QLabel>(splash, "greetingLabel")->isVisible());
+    QCOMPARE(part<QLabel>(splash, "operatorNameLabel")->text(), QStringLiteral("JOE"));
+    QVERIFY(part<QLabel>(splash, "netControlHeading")->isVisible());
+    QCOMPARE(part<QLabel>(splash, "netControlNameLabel")->text(), QStringLiteral("Joe"));
+    QCOMPARE(part<QLabel>(splash, "netControlCallLabel")->text(), QStringLiteral("K5ABC"));
+    QVERIFY(splash.sayingIndex() >= 1 && splash.sayingIndex() <= 10);
+    QCOMPARE(part<QGroupBox>(splash, "sayingFrame")->title(), SplashSayings::at(splash.sayingIndex()));
+    QCOMPARE(splash.startupValues().todayDay, QStringLiteral("15"));
+    QCOMPARE(splash.startupValues().programFolder, home.folders().programFolder());
+    QCOMPARE(splash.startupValues().netFolderName, QStringLiteral("DORVA Net"));
+    QVERIFY(splash.handOverTimer().isActive());
+    QCOMPARE(splash.handOverTimer().interval(), 5000);
     QVERIFY(!program.mainWindow());   // a net control: the main window waits for the timer
 
-    splash.Timer1_Timer();
-    frmMain *main = program.mainWindow();
+    splash.handOverNow();
+    MainWindow *main = program.mainWindow();
     QVERIFY(main);
     QVERIFY(main->isVisible());
     QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.Timer1.isActive());
-    QCOMPARE(main->netInfo->lblNetCtl->text(), QStringLiteral("Joe   K5ABC"));
-    QCOMPARE(main->netInfo->lblNetMgr->text(), QStringLiteral("ANN   W5ABC"));
-    QCOMPARE(main->lst1->item(0)->text(), QStringLiteral(" K5ABC JOE MOBILE"));
-    QCOMPARE(main->startup.ScreenWidthPx, splash.values.ScreenWidthPx);
+    QVERIFY(!splash.handOverTimer().isActive());
+    QCOMPARE(netControlLabel(*main)->text(), QStringLiteral("Joe   K5ABC"));
+    QCOMPARE(netManagerLabel(*main)->text(), QStringLiteral("ANN   W5ABC"));
+    QCOMPARE(stationsList(*main)->item(0)->text(), QStringLiteral(" K5ABC JOE MOBILE"));
+    QCOMPARE(main->startupValues().screenWidthPx, splash.startupValues().screenWidthPx);
 }
 
 void StartupTest::noNetControlLoadsMainWindowEarly()
@@ -288,23 +291,23 @@ void StartupTest::noNetControlLoadsMainWindowEarly()
     home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
     AppTest::write(home.settings, Returning);
     Program program(home.services());
-    AppTest::answerUserDialog([](frmUserName &dialog) { give(dialog, continueAtOnce()); });
+    AppTest::answerUserDialog([](OperatorDialog &dialog) { give(dialog, continueAtOnce()); });
     program.start();
 
-    frmMain *main = program.mainWindow();
+    MainWindow *main = program.mainWindow();
     QVERIFY(main);
     QVERIFY(!main->isVisible());
-    QVERIFY(!program.splash()->Label6->isVisible());
-    QCOMPARE(main->netInfo->lblNetCtl->text(), QStringLiteral("NONE"));
-    QCOMPARE(main->lst1->count(), 0);
-    QCOMPARE(main->lblStatus->text(), QStringLiteral("\r\n  INVALID CALL"));
+    QVERIFY(!part<QLabel>(*program.splash(), "netControlHeading")->isVisible());
+    QCOMPARE(netControlLabel(*main)->text(), QStringLiteral("NONE"));
+    QCOMPARE(stationsList(*main)->count(), 0);
+    QCOMPARE(statusLabel(*main)->text(), QStringLiteral("\r\n  INVALID CALL"));
     QCOMPARE(home.sounds.played, QStringList{"ding.wav"});
-    QVERIFY(!main->identification->IDTimer.isActive());
+    QVERIFY(!main->identificationTimer().clockWatch().isActive());
 
-    program.splash()->Timer1_Timer();
+    program.splash()->handOverNow();
     QCOMPARE(program.mainWindow(), main);   // loaded once
     QVERIFY(main->isVisible());
-    QCOMPARE(main->netInfo->lblNetCtl->text(), QStringLiteral("NONE"));
+    QCOMPARE(netControlLabel(*main)->text(), QStringLiteral("NONE"));
     QCOMPARE(home.sounds.played, QStringList{"ding.wav"});
 }
 
@@ -314,12 +317,12 @@ void StartupTest::closingSplashHandsOverAtOnce()
     home.writeMembers({{"**EOF*"}});
     AppTest::write(home.settings, Returning);
     Program program(home.services());
-    AppTest::answerUserDialog([](frmUserName &dialog) { give(dialog, sayYes()); });
+    AppTest::answerUserDialog([](OperatorDialog &dialog) { give(dialog, sayYes()); });
     program.start();
     program.splash()->close();
     QVERIFY(program.mainWindow());
     QVERIFY(program.mainWindow()->isVisible());
-    QVERIFY(!program.splash()->Timer1.isActive());
+    QVERIFY(!program.splash()->handOverTimer().isActive());
 }
 
 void StartupTest::sayingSize_data()
@@ -338,18 +341,18 @@ void StartupTest::sayingSize()
     TestHome home;
     home.writeMembers({{"**EOF*"}});
     AppTest::write(home.settings, Returning);
-    std::unique_ptr<frmMain> main;
-    frmsplash splash(home.services(), [&]() -> frmMain & {
+    std::unique_ptr<MainWindow> main;
+    SplashWindow splash(home.services(), [&]() -> MainWindow & {
         if (!main)
-            main = std::make_unique<frmMain>(home.services(), splash.values, splash.identity);
+            main = std::make_unique<MainWindow>(home.services(), splash.startupValues(), splash.identity());
         return *main;
     });
     splash.primaryScreenSize = [screen] { return screen; };
-    AppTest::answerUserDialog([](frmUserName &dialog) { give(dialog, sayYes()); });
-    splash.Form_Load();
-    QCOMPARE(splash.fraSplash->font().pointSize(), points);
-    QCOMPARE(splash.values.ScreenWidthPx, screen.width());
-    QCOMPARE(splash.values.ScreenHeightPx, screen.height());
+    AppTest::answerUserDialog([](OperatorDialog &dialog) { give(dialog, sayYes()); });
+    splash.load();
+    QCOMPARE(part<QGroupBox>(splash, "sayingFrame")->font().pointSize(), points);
+    QCOMPARE(splash.startupValues().screenWidthPx, screen.width());
+    QCOMPARE(splash.startupValues().screenHeightPx, screen.height());
 }
 
 void StartupTest::reminderIsShownOnce()
@@ -359,7 +362,7 @@ void StartupTest::reminderIsShownOnce()
     home.clock.time = QDateTime(QDate(2026, 12, 3), QTime(19, 0));
     AppTest::write(home.settings, with(Returning, {"Report/ResetReport=False", "Report/Checkins=12"}));
     Program program(home.services());
-    AppTest::answerUserDialog([](frmUserName &dialog) { give(dialog, sayYes()); });
+    AppTest::answerUserDialog([](OperatorDialog &dialog) { give(dialog, sayYes()); });
     program.start();
     QCOMPARE(home.dialogs.asked.size(), 1);
     const FakeDialogs::Asked &box = home.dialogs.asked.first();
@@ -398,8 +401,8 @@ void StartupTest::earlierReleaseKeys()
     TestHome home;
     home.writeMembers({{"**EOF*"}});
     AppTest::write(home.settings, stored);
-    frmMain w(home.services());
-    w.Form_Load();
+    MainWindow w(home.services());
+    w.load();
     for (const QString &expected : after)
         QCOMPARE(AppTest::entryLike(home.settings, expected), expected);
 }
@@ -422,10 +425,10 @@ void StartupTest::identificationFollowsExactName()
     QFETCH(bool, reminders);
     TestHome home;
     home.writeMembers({{"**EOF*"}});
-    home.settings.WriteSetting(QStringLiteral("Settings"), QStringLiteral("User Name"), storedName);
+    home.settings.writeSetting(QStringLiteral("Settings"), QStringLiteral("User Name"), storedName);
     NetIdentity identity;
-    identity.NetCtlName = netControl;
-    frmMain w(home.services(), StartupValues(), identity);
-    w.Form_Load();
-    QCOMPARE(w.identification->IDTimer.isActive(), reminders);
+    identity.netControlName = netControl;
+    MainWindow w(home.services(), StartupValues(), identity);
+    w.load();
+    QCOMPARE(w.identificationTimer().clockWatch().isActive(), reminders);
 }

@@ -2,11 +2,12 @@
 
 #include "AppTestSupport.h"
 #include "TestHome.h"
-#include "app/NetInfoFrame.h"
+#include "app/NetInfoPanel.h"
 #include "app/Program.h"
-#include "app/frmMain.h"
-#include "app/frmUserName.h"
-#include "app/frmsplash.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
+#include "app/OperatorDialog.h"
+#include "app/SplashWindow.h"
 #include "roster/WideCaretLineEdit.h"
 #include "ui/Appearance.h"
 
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace MainWindowParts;
 
 using AppTest::entry;
 
@@ -32,47 +35,47 @@ void WholeNetTest::wholeNetThroughTheWindows()
 
     Program program(home.services());
     QSignalSpy ended(&program, &Program::ended);
-    AppTest::answerUserDialog([](frmUserName &dialog) {
-        QCOMPARE(dialog.txtUser->text(), QStringLiteral("JOE"));
-        QCOMPARE(dialog.txtUserCall->text(), QStringLiteral("K5ABC"));
-        QTest::mouseClick(dialog.OptYes, Qt::LeftButton);
-        QTest::mouseClick(dialog.CmdExit, Qt::LeftButton);
+    AppTest::answerUserDialog([](OperatorDialog &dialog) {
+        QCOMPARE(part<QLineEdit>(dialog, "operatorName")->text(), QStringLiteral("JOE"));
+        QCOMPARE(part<QLineEdit>(dialog, "operatorCall")->text(), QStringLiteral("K5ABC"));
+        QTest::mouseClick(part<QRadioButton>(dialog, "netControlOption"), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(dialog, "continueButton"), Qt::LeftButton);
     });
     program.start();
     QVERIFY(home.locks.capsLock);
-    QVERIFY(program.splash()->Label6->isVisible());
+    QVERIFY(part<QLabel>(*program.splash(), "netControlHeading")->isVisible());
 
-    program.splash()->Timer1_Timer();
-    frmMain &w = *program.mainWindow();
+    program.splash()->handOverNow();
+    MainWindow &w = *program.mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QVERIFY(w.TxtChkin->hasFocus());
+    QVERIFY(callBox(w)->hasFocus());
     QVERIFY(!home.locks.numLock);
     // The stored styles of the last run are back.
-    QCOMPARE(w.lst1->font().pointSize(), 11);
-    QCOMPARE(w.appearance().LineColor, 255);
+    QCOMPARE(stationsList(w)->font().pointSize(), 11);
+    QCOMPARE(w.appearance().lineColour, 255);
 
-    QCOMPARE(w.lst1->count(), 1);
-    QCOMPARE(w.lst1->item(0)->text(), QStringLiteral(" K5ABC JOE MOBILE"));
-    QCOMPARE(w.netInfo->lblNetMgr->text(), QStringLiteral("ANN   W5ABC"));
+    QCOMPARE(stationsList(w)->count(), 1);
+    QCOMPARE(stationsList(w)->item(0)->text(), QStringLiteral(" K5ABC JOE MOBILE"));
+    QCOMPARE(netManagerLabel(w)->text(), QStringLiteral("ANN   W5ABC"));
 
     const auto enter = [&](const QString &typed) {
-        QTest::keyClicks(w.TxtChkin, typed);
-        QTest::keyClick(w.TxtChkin, Qt::Key_Return);
+        QTest::keyClicks(callBox(w), typed);
+        QTest::keyClick(callBox(w), Qt::Key_Return);
     };
     enter(QStringLiteral("w5abc"));
     enter(QStringLiteral("KA5ABX"));
     enter(QStringLiteral("k5abc"));
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nDUPLICATE"));
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nDUPLICATE"));
     enter(QStringLiteral("W5QQ"));
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nW5QQ NOT FOUND"));
-    QCOMPARE(w.lstNF->item(0)->text(), QStringLiteral("W5QQ"));
-    QCOMPARE(w.lst1->count(), 3);
-    QCOMPARE(w.lblChkins->text(), QStringLiteral("3"));
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nW5QQ NOT FOUND"));
+    QCOMPARE(unknownCalls(w)->item(0)->text(), QStringLiteral("W5QQ"));
+    QCOMPARE(stationsList(w)->count(), 3);
+    QCOMPARE(checkinsFigure(w)->text(), QStringLiteral("3"));
     QVERIFY(home.sounds.played.contains(QStringLiteral("ding.wav")));
     QVERIFY(home.sounds.played.contains(QStringLiteral("tada.wav")));
 
     home.dialogs.answers = {Dialogs::Button::Yes};
-    QTest::mouseClick(w.CmdExit, Qt::LeftButton);
+    QTest::mouseClick(exitButton(w), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!w.isVisible());
     QCOMPARE(home.dialogs.asked.size(), 1);

@@ -2,16 +2,19 @@
 
 #include "EditorNet.h"
 #include "app/MainMenu.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
 #include "members/DatabaseListing.h"
 #include "members/MemberEditor.h"
 #include "members/StationLineParts.h"
-#include "members/frmSort.h"
+#include "members/MemberListDialog.h"
 #include "roster/Roster.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QTest>
+
+using namespace MainWindowParts;
 
 namespace {
 
@@ -124,7 +127,7 @@ void DatabaseDisplayTest::displayWindow()
     EditorNet net(Example);
     const QByteArray file = net.home.memberBytes();
     net.home.dialogs.answers.append(answer);
-    net.window().menu->mnuFileDisplayDatabase->trigger();
+    net.window().menu().displayDatabase->trigger();
 
     QCOMPARE(net.home.dialogs.asked.size(), 1);
     const FakeDialogs::Asked &asked = net.home.dialogs.asked[0];
@@ -134,15 +137,15 @@ void DatabaseDisplayTest::displayWindow()
     QCOMPARE(asked.icon, Dialogs::Icon::Question);
     QCOMPARE(asked.defaultButton, Dialogs::Button::Cancel);
 
-    frmSort *display = net.editor().sortWindow();
+    MemberListDialog *display = net.editor().memberList();
     QVERIFY(display);
     QVERIFY(display->isVisible());
     QCOMPARE(display->windowTitle(), QStringLiteral("Display Database"));
     QCOMPARE(display->windowModality(), Qt::NonModal);
-    QVERIFY(display->List2->isVisible());
-    QVERIFY(display->List1->isHidden());
-    QCOMPARE(items(display->List1), sortItems);
-    QCOMPARE(items(display->List2), shown);
+    QVERIFY(display->databaseList()->isVisible());
+    QVERIFY(display->sortingList()->isHidden());
+    QCOMPARE(items(display->sortingList()), sortItems);
+    QCOMPARE(items(display->databaseList()), shown);
     QCOMPARE(net.home.memberBytes(), file);
 }
 
@@ -150,27 +153,27 @@ void DatabaseDisplayTest::secondDisplayShowsDatabaseOnce()
 {
     EditorNet net(Example);
     net.home.dialogs.answers = {Dialogs::Button::Yes, Dialogs::Button::Yes, Dialogs::Button::No};
-    net.window().menu->mnuFileDisplayDatabase->trigger();
-    frmSort *display = net.editor().sortWindow();
-    net.window().menu->mnuFileDisplayDatabase->trigger();
-    QCOMPARE(net.editor().sortWindow(), display);
-    QCOMPARE(items(display->List2), ExampleSorted);
-    QCOMPARE(display->List1->count(), 3);
-    net.window().menu->mnuFileDisplayDatabase->trigger();
-    QCOMPARE(items(display->List2), ExampleInRecordOrder);
+    net.window().menu().displayDatabase->trigger();
+    MemberListDialog *display = net.editor().memberList();
+    net.window().menu().displayDatabase->trigger();
+    QCOMPARE(net.editor().memberList(), display);
+    QCOMPARE(items(display->databaseList()), ExampleSorted);
+    QCOMPARE(display->sortingList()->count(), 3);
+    net.window().menu().displayDatabase->trigger();
+    QCOMPARE(items(display->databaseList()), ExampleInRecordOrder);
 
     // Closing discards the window; the next use starts afresh.
     display->close();
-    QTRY_VERIFY(!net.editor().sortWindow());
+    QTRY_VERIFY(!net.editor().memberList());
     net.home.dialogs.answers = {Dialogs::Button::No};
-    net.window().menu->mnuFileDisplayDatabase->trigger();
-    QCOMPARE(items(net.editor().sortWindow()->List2), ExampleInRecordOrder);
+    net.window().menu().displayDatabase->trigger();
+    QCOMPARE(items(net.editor().memberList()->databaseList()), ExampleInRecordOrder);
 }
 
 void DatabaseDisplayTest::cancelShowsNothing()
 {
     EditorNet net(Example);
-    net.window().menu->mnuFileDisplayDatabase->trigger();   // the default button: Cancel
+    net.window().menu().displayDatabase->trigger();   // the default button: Cancel
     QCOMPARE(net.home.dialogs.asked.size(), 1);
-    QVERIFY(!net.editor().sortWindow());
+    QVERIFY(!net.editor().memberList());
 }

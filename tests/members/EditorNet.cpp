@@ -1,8 +1,9 @@
 #include "EditorNet.h"
 
 #include "app/MainMenu.h"
-#include "app/frmMain.h"
-#include "members/MemberEditorFrame.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
+#include "members/MemberEditorPanel.h"
 #include "roster/WideCaretLineEdit.h"
 
 #include <QAction>
@@ -10,48 +11,50 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace MainWindowParts;
+
 EditorNet::EditorNet(const QList<QStringList> &members)
 {
     home.writeMembers(members);
-    window_ = std::make_unique<frmMain>(home.services());
-    window_->menu->mnuOptionsDisableAutoInsert->setChecked(true);
-    window_->menu->mnuOptionsDisableEnterKeyDing->setChecked(true);
-    window_->Form_Load();
-    window_->menu->mnuOptionsDisableAutoInsert->setChecked(false);
+    window_ = std::make_unique<MainWindow>(home.services());
+    window_->menu().disableAutoInsert->setChecked(true);
+    window_->menu().disableEnterKeyDing->setChecked(true);
+    window_->load();
+    window_->menu().disableAutoInsert->setChecked(false);
     window_->show();
     window_->activateWindow();
     (void)QTest::qWaitForWindowActive(window_.get());
-    window_->TxtChkin->setFocus();
+    callBox(*window_)->setFocus();
 }
 
 EditorNet::~EditorNet() = default;
 
-MemberEditorFrame &EditorNet::panel()
+MemberEditorPanel &EditorNet::panel()
 {
-    return *window_->fraAdd;
+    return *editorPanel(*window_);
 }
 
 MemberEditor &EditorNet::editor()
 {
-    return *window_->memberEditor;
+    return window_->memberEditor();
 }
 
 void EditorNet::setAutoInsert(bool on)
 {
-    window_->menu->mnuOptionsDisableAutoInsert->setChecked(!on);
+    window_->menu().disableAutoInsert->setChecked(!on);
 }
 
 void EditorNet::checkIn(const QStringList &calls)
 {
     for (const QString &call : calls) {
-        QTest::keyClicks(window_->TxtChkin, call);
-        QTest::keyClick(window_->TxtChkin, Qt::Key_Return);
+        QTest::keyClicks(callBox(*window_), call);
+        QTest::keyClick(callBox(*window_), Qt::Key_Return);
     }
 }
 
 void EditorNet::select(int position)
 {
-    QListWidget *list = window_->lst1;
+    QListWidget *list = stationsList(*window_);
     QListWidgetItem *line = list->item(position - 1);
     list->scrollToItem(line);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(line).center());
@@ -70,18 +73,18 @@ void EditorNet::typeInto(WideCaretLineEdit *box, const QString &text)
 
 void EditorNet::addMember(const QString &call, const QString &name, const QString &qth)
 {
-    window_->menu->mnuEditAdd->trigger();
-    QTest::keyClicks(panel().txtCall, call);
-    typeInto(panel().txtName, name);
-    typeInto(panel().TxtCS, qth);
-    clickInto(panel().cmdSave);
+    window_->menu().addMember->trigger();
+    QTest::keyClicks(panel().callBox(), call);
+    typeInto(panel().nameBox(), name);
+    typeInto(panel().qthBox(), qth);
+    clickInto(panel().saveButton());
 }
 
 QStringList EditorNet::stations() const
 {
     QStringList lines;
-    for (int i = 0; i < window_->lst1->count(); ++i)
-        lines.append(window_->lst1->item(i)->text());
+    for (int i = 0; i < stationsList(*window_)->count(); ++i)
+        lines.append(stationsList(*window_)->item(i)->text());
     return lines;
 }
 

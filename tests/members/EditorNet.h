@@ -8,10 +8,10 @@
 #include <memory>
 
 class MemberEditor;
-class MemberEditorFrame;
+class MemberEditorPanel;
 class QWidget;
 class WideCaretLineEdit;
-class frmMain;
+class MainWindow;
 
 // A main window over a member file, loaded as at start-up and driven as the operator
 // drives it: typing into boxes, clicking lines and buttons, choosing menu entries. The
@@ -23,8 +23,8 @@ public:
     explicit EditorNet(const QList<QStringList> &members);
     ~EditorNet();
 
-    frmMain &window() { return *window_; }
-    MemberEditorFrame &panel();
+    MainWindow &window() { return *window_; }
+    MemberEditorPanel &panel();
     MemberEditor &editor();
 
     void setAutoInsert(bool on);
@@ -42,7 +42,7 @@ public:
     TestHome home;
 
 private:
-    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 // The bytes of a member file holding these records, as TestHome writes them.

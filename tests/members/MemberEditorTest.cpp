@@ -2,20 +2,26 @@
 
 #include "EditorNet.h"
 #include "app/MainMenu.h"
-#include "app/NetInfoFrame.h"
-#include "app/frmMain.h"
+#include "app/NetInfoPanel.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
 #include "members/MemberEditor.h"
-#include "members/MemberEditorFrame.h"
-#include "roster/StatusText.h"
+#include "members/MemberEditorPanel.h"
 #include "roster/WideCaretLineEdit.h"
+#include "timing/IdentificationTimer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QInputMethodEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+using namespace MainWindowParts;
 
 namespace {
 
@@ -37,6 +43,16 @@ const QList<QStringList> WithoutHole = {
 };
 
 const QStringList NewMember = {"K5XYZ", "ZED", "TULSA"};
+
+// 399 members and the marker: the last record a load reads.
+QList<QStringList> fullClub()
+{
+    QList<QStringList> full;
+    for (int i = 0; i < 399; ++i)
+        full.append({QStringLiteral("K%1%2%3").arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260))});
+    full.append({"**EOF*"});
+    return full;
+}
 
 QList<QStringList> replaced(QList<QStringList> records, int n, const QStringList &record)
 {
@@ -72,36 +88,36 @@ void MemberEditorTest::addStoresMember()
 
     EditorNet net(members);
     net.setAutoInsert(autoInsert);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"W5ABC"});
-    w.menu->mnuEditAdd->trigger();
-    QCOMPARE(f.lblMode->text(), QStringLiteral("ADD"));
-    QVERIFY(f.txtCall->hasFocus());
-    QVERIFY(w.AddPending);
-    QTest::keyClicks(f.txtCall, QStringLiteral("k5xyz"));
-    net.typeInto(f.txtName, QStringLiteral("zed"));
-    QCOMPARE(f.txtCall->text(), QStringLiteral("K5XYZ"));   // upper-cased on leaving
-    net.typeInto(f.TxtCS, QStringLiteral("tulsa"));
-    net.clickInto(f.cmdSave);
+    w.menu().addMember->trigger();
+    QCOMPARE(f.modeLabel()->text(), QStringLiteral("ADD"));
+    QVERIFY(f.callBox()->hasFocus());
+    QVERIFY(w.session().addPending);
+    QTest::keyClicks(f.callBox(), QStringLiteral("k5xyz"));
+    net.typeInto(f.nameBox(), QStringLiteral("zed"));
+    QCOMPARE(f.callBox()->text(), QStringLiteral("K5XYZ"));   // upper-cased on leaving
+    net.typeInto(f.qthBox(), QStringLiteral("tulsa"));
+    net.clickInto(f.saveButton());
 
     QCOMPARE(net.home.memberBytes(), file);
-    QCOMPARE(w.lblStatus->text(), status);
-    QVERIFY(w.lblStatus->isVisible());
-    QCOMPARE(w.lblMembers->text(), QString::number(memberCount));
-    QCOMPARE(f.lblMode->text(), QString());
-    QVERIFY(!w.AddPending);
-    QVERIFY(!net.editor().AddMode);
-    QVERIFY(w.TxtChkin->hasFocus());
+    QCOMPARE(statusLabel(w)->text(), status);
+    QVERIFY(statusLabel(w)->isVisible());
+    QCOMPARE(membersFigure(w)->text(), QString::number(memberCount));
+    QCOMPARE(f.modeLabel()->text(), QString());
+    QVERIFY(!w.session().addPending);
+    QVERIFY(!net.editor().isAdding());
+    QVERIFY(callBox(w)->hasFocus());
     QVERIFY(net.home.sounds.played.isEmpty());
     if (autoInsert) {
         QCOMPARE(net.stations(), (QStringList{" W5ABC ANN AUSTIN", " K5XYZ ZED TULSA"}));
-        QCOMPARE(w.lblChkins->text(), QStringLiteral("2"));
-        QCOMPARE(w.session().recordAt(2), w.session().roster().FindCall(QStringLiteral("K5XYZ")));
-        QCOMPARE(f.txtCall->text() + f.txtName->text() + f.TxtCS->text(), QString());
+        QCOMPARE(checkinsFigure(w)->text(), QStringLiteral("2"));
+        QCOMPARE(w.session().recordAt(2), w.session().roster().findCall(QStringLiteral("K5XYZ")));
+        QCOMPARE(f.callBox()->text() + f.nameBox()->text() + f.qthBox()->text(), QString());
     } else {
         QCOMPARE(net.stations(), QStringList{" W5ABC ANN AUSTIN"});
-        QCOMPARE((QStringList{f.txtCall->text(), f.txtName->text(), f.TxtCS->text()}), NewMember);
+        QCOMPARE((QStringList{f.callBox()->text(), f.nameBox()->text(), f.qthBox()->text()}), NewMember);
     }
 }
 
@@ -138,10 +154,10 @@ void MemberEditorTest::addOfExistingCall()
 
     QCOMPARE(net.home.memberBytes(), before);
     QCOMPARE(net.window().session().roster().slot(2).name, QStringLiteral("ANN"));
-    QCOMPARE(net.window().lblStatus->text(), status);
+    QCOMPARE(statusLabel(net.window())->text(), status);
     QCOMPARE(net.home.sounds.played, sounds);
     QCOMPARE(net.stations(), stations);
-    QCOMPARE(net.window().lblMembers->text(), QStringLiteral("4"));
+    QCOMPARE(membersFigure(net.window())->text(), QStringLiteral("4"));
 }
 
 void MemberEditorTest::addWithoutDigitIsRefused()
@@ -149,101 +165,140 @@ void MemberEditorTest::addWithoutDigitIsRefused()
     EditorNet net(WithHole);
     net.setAutoInsert(false);
     const QByteArray before = net.home.memberBytes();
-    net.window().menu->mnuEditAdd->trigger();
+    net.window().menu().addMember->trigger();
     // The call box lets an empty call pass; Save finds no digit in it.
-    net.typeInto(net.panel().txtName, QStringLiteral("nobody"));
-    net.clickInto(net.panel().cmdSave);
+    net.typeInto(net.panel().nameBox(), QStringLiteral("nobody"));
+    net.clickInto(net.panel().saveButton());
     QCOMPARE(net.home.memberBytes(), before);
-    QCOMPARE(net.window().lblStatus->text(), QStringLiteral("\r\n  INVALID CALL"));
-    QVERIFY(!net.editor().AddMode);
-    QCOMPARE(net.panel().lblMode->text(), QString());
+    QCOMPARE(statusLabel(net.window())->text(), QStringLiteral("\r\n  INVALID CALL"));
+    QVERIFY(!net.editor().isAdding());
+    QCOMPARE(net.panel().modeLabel()->text(), QString());
 }
 
 void MemberEditorTest::secondAddKeepsTheCall()
 {
     EditorNet net(WithHole);
-    MemberEditorFrame &f = net.panel();
-    net.window().menu->mnuEditAdd->trigger();
-    QTest::keyClicks(f.txtCall, QStringLiteral("K5XYZ"));
-    net.typeInto(f.txtName, QStringLiteral("ZED"));
-    net.window().menu->mnuEditAdd->trigger();
-    QVERIFY(!f.txtCall->isEnabled());
-    QCOMPARE(f.txtCall->text(), QStringLiteral("K5XYZ"));
-    QCOMPARE(f.txtName->text(), QString());
-    QVERIFY(f.txtName->hasFocus());
-    QTest::keyClicks(f.txtName, QStringLiteral("ZED"));
-    net.clickInto(f.cmdSave);
+    MemberEditorPanel &f = net.panel();
+    net.window().menu().addMember->trigger();
+    QTest::keyClicks(f.callBox(), QStringLiteral("K5XYZ"));
+    net.typeInto(f.nameBox(), QStringLiteral("ZED"));
+    net.window().menu().addMember->trigger();
+    QVERIFY(!f.callBox()->isEnabled());
+    QCOMPARE(f.callBox()->text(), QStringLiteral("K5XYZ"));
+    QCOMPARE(f.nameBox()->text(), QString());
+    QVERIFY(f.nameBox()->hasFocus());
+    QTest::keyClicks(f.nameBox(), QStringLiteral("ZED"));
+    net.clickInto(f.saveButton());
     QCOMPARE(net.stations(), QStringList{" K5XYZ ZED "});
 }
 
 void MemberEditorTest::addToFullFileIsRefused()
 {
-    QList<QStringList> full;
-    for (int i = 0; i < 399; ++i)
-        full.append({QStringLiteral("K%1%2%3").arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260))});
-    full.append({"**EOF*"});
-    EditorNet net(full);
+    EditorNet net(fullClub());
     const QByteArray before = net.home.memberBytes();
     net.addMember(QStringLiteral("W5NEW"), QStringLiteral("NEW"), QStringLiteral("TOWN"));
     QCOMPARE(net.home.memberBytes(), before);
-    QCOMPARE(net.window().lblStatus->text(), StatusText::addOutcome({AddOutcome::Full, 0, {}}, QStringLiteral("W5NEW")));
+    QCOMPARE(statusLabel(net.window())->text(),
+             QStringLiteral("\r\nMEMBER FILE FULL (399 MEMBERS): DELETE A MEMBER BEFORE ADDING W5NEW"));
     QCOMPARE(net.home.sounds.played, QStringList{"ding.wav"});
-    QCOMPARE(net.window().lblMembers->text(), QStringLiteral("399"));
+    QCOMPARE(membersFigure(net.window())->text(), QStringLiteral("399"));
     QVERIFY(net.stations().isEmpty());
-    QVERIFY(net.window().lstNF->count() == 0);
-    QVERIFY(!net.window().AddPending);
+    QVERIFY(unknownCalls(net.window())->count() == 0);
+    QVERIFY(!net.window().session().addPending);
     // The member stays in the boxes for another try.
-    QCOMPARE(net.panel().txtCall->text(), QStringLiteral("W5NEW"));
+    QCOMPARE(net.panel().callBox()->text(), QStringLiteral("W5NEW"));
+}
+
+void MemberEditorTest::saveAfterFailedAddTriesAgain_data()
+{
+    QTest::addColumn<QList<QStringList>>("members");
+    QTest::addColumn<bool>("fileGone");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("record");
+
+    QTest::newRow("file full, then a member deleted") << fullClub() << false << "\r\nW5NEW INSERTED" << 1;
+    QTest::newRow("file gone, then put back") << WithoutHole << true << "\r\nW5NEW ADDED" << 4;
+}
+
+void MemberEditorTest::saveAfterFailedAddTriesAgain()
+{
+    QFETCH(QList<QStringList>, members);
+    QFETCH(bool, fileGone);
+    QFETCH(QString, status);
+    QFETCH(int, record);
+
+    EditorNet net(members);
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
+    if (fileGone)
+        QVERIFY(QFile::remove(net.home.folders().memberFilePath()));
+    net.addMember(QStringLiteral("W5NEW"), QStringLiteral("NEW"), QStringLiteral("TOWN"));
+    QVERIFY2(statusLabel(w)->text().startsWith(QStringLiteral("\r\nMEMBER FILE ")), qPrintable(statusLabel(w)->text()));
+    // Still adding, with the member in the boxes; the check-in box is free meanwhile.
+    QVERIFY(net.editor().isAdding());
+    QCOMPARE(f.modeLabel()->text(), QStringLiteral("ADD"));
+    QCOMPARE((QStringList{f.callBox()->text(), f.nameBox()->text(), f.qthBox()->text()}), (QStringList{"W5NEW", "NEW", "TOWN"}));
+    QVERIFY(callBox(w)->hasFocus());
+
+    if (fileGone)
+        net.home.writeMembers(members);
+    else
+        QVERIFY(w.session().roster().blankMember(1).ok());
+    net.clickInto(f.saveButton());
+    QCOMPARE(statusLabel(w)->text(), status);
+    QCOMPARE(net.home.record(record), TestHome::recordBytes(QStringLiteral("W5NEW"), QStringLiteral("NEW"), QStringLiteral("TOWN")));
+    QVERIFY(!net.editor().isAdding());
+    QCOMPARE(f.modeLabel()->text(), QString());
 }
 
 void MemberEditorTest::editOfThirdStation()
 {
     EditorNet net(WithHole);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"W5ABC", "K5ABC", "KA5ABX", "N5XBC"});
     net.select(3);
-    w.menu->mnuEditEdit->trigger();
-    QCOMPARE(f.lblMode->text(), QStringLiteral("EDIT"));
-    QCOMPARE((QStringList{f.txtCall->text(), f.txtName->text(), f.TxtCS->text()}), (QStringList{"KA5ABX", "BEN", "WACO"}));
-    QVERIFY(f.cmdCancel->isVisible());
-    QCOMPARE(net.editor().selectedPosition, 3);
+    w.menu().editMember->trigger();
+    QCOMPARE(f.modeLabel()->text(), QStringLiteral("EDIT"));
+    QCOMPARE((QStringList{f.callBox()->text(), f.nameBox()->text(), f.qthBox()->text()}), (QStringList{"KA5ABX", "BEN", "WACO"}));
+    QVERIFY(f.cancelButton()->isVisible());
+    QCOMPARE(net.editor().editedLine(), 3);
 
-    net.clickInto(f.TxtCS);
-    QCOMPARE(f.TxtCS->text(), QStringLiteral("WACO"));   // the QTH box keeps its text
-    f.TxtCS->selectAll();
-    QTest::keyClicks(f.TxtCS, QStringLiteral("temple"));
-    net.clickInto(f.cmdSave);
+    net.clickInto(f.qthBox());
+    QCOMPARE(f.qthBox()->text(), QStringLiteral("WACO"));   // the QTH box keeps its text
+    f.qthBox()->selectAll();
+    QTest::keyClicks(f.qthBox(), QStringLiteral("temple"));
+    net.clickInto(f.saveButton());
 
     QCOMPARE(net.home.memberBytes(), memberFile(replaced(WithHole, 4, {"KA5ABX", "BEN", "TEMPLE"})));
     QCOMPARE(net.stations(), (QStringList{" W5ABC ANN AUSTIN", " K5ABC JOHN SMITH BILOXI", " KA5ABX BEN TEMPLE", " N5XBC CAL DALLAS"}));
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nRECORD UPDATED"));
-    QCOMPARE(f.lblMode->text(), QString());
-    QVERIFY(w.TxtChkin->hasFocus());
-    QCOMPARE(f.txtCall->text(), QStringLiteral("KA5ABX"));   // the boxes keep their texts
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nRECORD UPDATED"));
+    QCOMPARE(f.modeLabel()->text(), QString());
+    QVERIFY(callBox(w)->hasFocus());
+    QCOMPARE(f.callBox()->text(), QStringLiteral("KA5ABX"));   // the boxes keep their texts
 }
 
 void MemberEditorTest::cancelAfterAdd()
 {
     EditorNet net(WithHole);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
-    QVERIFY(f.cmdCancel->isHidden());
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
+    QVERIFY(f.cancelButton()->isHidden());
     net.checkIn({"W5ABC"});
     net.select(1);
-    w.menu->mnuEditEdit->trigger();   // shows Cancel for good
-    w.menu->mnuEditAdd->trigger();
-    QTest::keyClicks(f.txtCall, QStringLiteral("K5XYZ"));
-    net.typeInto(f.txtName, QStringLiteral("ZED"));
-    net.typeInto(f.TxtCS, QStringLiteral("TULSA"));
-    net.clickInto(f.cmdCancel);
-    QCOMPARE(f.txtCall->text() + f.txtName->text() + f.TxtCS->text(), QString());
-    QCOMPARE(f.lblMode->text(), QString());
-    QVERIFY(!w.AddPending);
-    QVERIFY(!net.editor().AddMode);
-    QVERIFY(w.TxtChkin->hasFocus());
-    QCOMPARE(w.TxtChkin->caretSize(), QSize(5, 95));
-    QVERIFY(f.cmdCancel->isVisible());
+    w.menu().editMember->trigger();   // shows Cancel for good
+    w.menu().addMember->trigger();
+    QTest::keyClicks(f.callBox(), QStringLiteral("K5XYZ"));
+    net.typeInto(f.nameBox(), QStringLiteral("ZED"));
+    net.typeInto(f.qthBox(), QStringLiteral("TULSA"));
+    net.clickInto(f.cancelButton());
+    QCOMPARE(f.callBox()->text() + f.nameBox()->text() + f.qthBox()->text(), QString());
+    QCOMPARE(f.modeLabel()->text(), QString());
+    QVERIFY(!w.session().addPending);
+    QVERIFY(!net.editor().isAdding());
+    QVERIFY(callBox(w)->hasFocus());
+    QCOMPARE(callBox(w)->caretSize(), QSize(5, 95));
+    QVERIFY(f.cancelButton()->isVisible());
 }
 
 void MemberEditorTest::emptyCallIsNeverWritten_data()
@@ -257,21 +312,21 @@ void MemberEditorTest::emptyCallIsNeverWritten()
 {
     QFETCH(bool, editFirst);
     EditorNet net(WithHole);
-    MemberEditorFrame &f = net.panel();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"W5ABC"});
     if (editFirst) {
         net.select(1);
-        net.window().menu->mnuEditEdit->trigger();
+        net.window().menu().editMember->trigger();
     }
-    net.clickInto(f.txtCall);   // the call box empties itself when it gains the focus
-    QCOMPARE(f.txtCall->text(), QString());
-    f.txtName->setText(QStringLiteral("GHOST"));
-    net.clickInto(f.cmdSave);
+    net.clickInto(f.callBox());   // the call box empties itself when it gains the focus
+    QCOMPARE(f.callBox()->text(), QString());
+    f.nameBox()->setText(QStringLiteral("GHOST"));
+    net.clickInto(f.saveButton());
     // The hole at record 3 stays a hole; the listed station keeps its line.
     QCOMPARE(net.home.memberBytes(), memberFile(WithHole));
     QCOMPARE(net.window().session().roster().slot(3).name, QString());
     QCOMPARE(net.stations(), QStringList{" W5ABC ANN AUSTIN"});
-    QCOMPARE(net.window().lblStatus->text(), QStringLiteral("\r\n  INVALID CALL"));
+    QCOMPARE(statusLabel(net.window())->text(), QStringLiteral("\r\n  INVALID CALL"));
     QCOMPARE(net.home.sounds.played, QStringList{"ding.wav"});
 }
 
@@ -301,61 +356,61 @@ void MemberEditorTest::boxesFilterKeys()
     // An accented letter is swallowed by every box.
     QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Eacute, QStringLiteral("\u00e9"), Qt::NoModifier);
     QCOMPARE(target->text(), shown);
-    net.clickInto(net.window().TxtChkin);
+    net.clickInto(callBox(net.window()));
     QCOMPARE(target->text(), left);
 }
 
 void MemberEditorTest::enterUpperCasesTheBox()
 {
     EditorNet net(WithHole);
-    MemberEditorFrame &f = net.panel();
-    net.window().menu->mnuEditAdd->trigger();
-    QTest::keyClicks(f.txtCall, QStringLiteral("k5xyz"));
-    QTest::keyClick(f.txtCall, Qt::Key_Return);
-    QCOMPARE(f.txtCall->text(), QStringLiteral("K5XYZ"));
-    QVERIFY(f.txtName->hasFocus());   // the call box sends the operator on to the name
-    QTest::keyClicks(f.txtName, QStringLiteral("zed"));
-    QTest::keyClick(f.txtName, Qt::Key_Return);
-    QCOMPARE(f.txtName->text(), QStringLiteral("ZED"));   // Enter is never typed as text
-    QVERIFY(f.txtName->hasFocus());
+    MemberEditorPanel &f = net.panel();
+    net.window().menu().addMember->trigger();
+    QTest::keyClicks(f.callBox(), QStringLiteral("k5xyz"));
+    QTest::keyClick(f.callBox(), Qt::Key_Return);
+    QCOMPARE(f.callBox()->text(), QStringLiteral("K5XYZ"));
+    QVERIFY(f.nameBox()->hasFocus());   // the call box sends the operator on to the name
+    QTest::keyClicks(f.nameBox(), QStringLiteral("zed"));
+    QTest::keyClick(f.nameBox(), Qt::Key_Return);
+    QCOMPARE(f.nameBox()->text(), QStringLiteral("ZED"));   // Enter is never typed as text
+    QVERIFY(f.nameBox()->hasFocus());
 }
 
 void MemberEditorTest::invalidCallIsRefusedOnLeavingTheBox()
 {
     EditorNet net(WithHole);
-    MemberEditorFrame &f = net.panel();
-    net.window().menu->mnuEditAdd->trigger();
-    QTest::keyClicks(f.txtCall, QStringLiteral("ve3abc"));
-    net.clickInto(f.txtName);
-    QCOMPARE(net.window().lblStatus->text(), QStringLiteral("\r\nVE3ABC  INVALID CALL"));
-    QCOMPARE(f.txtCall->text(), QString());
-    QVERIFY(f.txtCall->hasFocus());
-    QCOMPARE(f.txtCall->caretSize(), QSize(5, 35));
+    MemberEditorPanel &f = net.panel();
+    net.window().menu().addMember->trigger();
+    QTest::keyClicks(f.callBox(), QStringLiteral("ve3abc"));
+    net.clickInto(f.nameBox());
+    QCOMPARE(statusLabel(net.window())->text(), QStringLiteral("\r\nVE3ABC  INVALID CALL"));
+    QCOMPARE(f.callBox()->text(), QString());
+    QVERIFY(f.callBox()->hasFocus());
+    QCOMPARE(f.callBox()->caretSize(), QSize(5, 35));
     QCOMPARE(net.home.sounds.played, QStringList{"ding.wav"});
 }
 
 void MemberEditorTest::menuAndWindowSwitchesKeepTheBoxes()
 {
     EditorNet net(WithHole);
-    MemberEditorFrame &f = net.panel();
-    net.window().menu->mnuEditAdd->trigger();
-    QTest::keyClicks(f.txtCall, QStringLiteral("K5XYZ"));
-    net.typeInto(f.txtName, QStringLiteral("ZED"));
+    MemberEditorPanel &f = net.panel();
+    net.window().menu().addMember->trigger();
+    QTest::keyClicks(f.callBox(), QStringLiteral("K5XYZ"));
+    net.typeInto(f.nameBox(), QStringLiteral("ZED"));
     // A menu or another window borrows the focus and gives it back.
     for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
         QFocusEvent out(QEvent::FocusOut, reason);
-        QApplication::sendEvent(f.txtName, &out);
+        QApplication::sendEvent(f.nameBox(), &out);
         QFocusEvent in(QEvent::FocusIn, reason);
-        QApplication::sendEvent(f.txtName, &in);
+        QApplication::sendEvent(f.nameBox(), &in);
     }
-    QCOMPARE(f.txtName->text(), QStringLiteral("ZED"));
-    QCOMPARE(f.txtCall->text(), QStringLiteral("K5XYZ"));
+    QCOMPARE(f.nameBox()->text(), QStringLiteral("ZED"));
+    QCOMPARE(f.callBox()->text(), QStringLiteral("K5XYZ"));
 }
 
 void MemberEditorTest::controlsSayWhatTheyAre()
 {
     EditorNet net(WithHole);
-    MemberEditorFrame &f = net.panel();
+    MemberEditorPanel &f = net.panel();
     QCOMPARE(f.objectName(), QStringLiteral("fraAdd"));
     QCOMPARE(f.title(), QStringLiteral("MEMBER INFO"));
     const QStringList names = {"lblMode", "lblCall", "txtCall", "LblNew", "TxtNew", "lblName",
@@ -366,11 +421,11 @@ void MemberEditorTest::controlsSayWhatTheyAre()
         if (!qobject_cast<QLabel *>(control) || name == QLatin1String("lblMode"))
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(name));
     }
-    QCOMPARE(f.cmdSave->text(), QStringLiteral("&Save"));
-    QCOMPARE(f.cmdCancel->text(), QStringLiteral("&Cancel"));
-    QCOMPARE(f.lblCall->buddy(), f.txtCall);
-    QCOMPARE(f.txtCall->accessibleName(), QStringLiteral("Member call sign"));
-    QVERIFY(f.TxtNew->isHidden() && f.LblNew->isHidden() && f.cmdCancel->isHidden());
+    QCOMPARE(f.saveButton()->text(), QStringLiteral("&Save"));
+    QCOMPARE(f.cancelButton()->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(f.callCaption()->buddy(), f.callBox());
+    QCOMPARE(f.callBox()->accessibleName(), QStringLiteral("Member call sign"));
+    QVERIFY(f.newCallBox()->isHidden() && f.newCallCaption()->isHidden() && f.cancelButton()->isHidden());
 }
 
 void MemberEditorTest::spacesAroundNewCallAreNotStored()
@@ -378,14 +433,95 @@ void MemberEditorTest::spacesAroundNewCallAreNotStored()
     // A call stored with a trailing space could not be checked in until the next start.
     EditorNet net({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
     net.setAutoInsert(false);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
-    w.menu->mnuEditAdd->trigger();
-    QTest::keyClicks(f.txtCall, QStringLiteral("w5ne "));
-    net.typeInto(f.txtName, QStringLiteral("ned"));
-    net.clickInto(f.cmdSave);
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nW5NE ADDED"));
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
+    w.menu().addMember->trigger();
+    QTest::keyClicks(f.callBox(), QStringLiteral("w5ne "));
+    net.typeInto(f.nameBox(), QStringLiteral("ned"));
+    net.clickInto(f.saveButton());
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nW5NE ADDED"));
     QCOMPARE(net.home.record(2), TestHome::recordBytes(QStringLiteral("W5NE"), QStringLiteral("NED")));
     net.checkIn({"W5NE"});
     QCOMPARE(net.stations(), QStringList{" W5NE NED "});
+}
+
+void MemberEditorTest::everyWayInKeepsTheBoxRule_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("put");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("tab pasted into a call") << "txtCall" << "paste" << "" << "k5\tab" << "k5ab";
+    QTest::newRow("accent pasted into a call") << "txtCall" << "paste" << "" << "\u00e95AB" << "5AB";
+    QTest::newRow("line break pasted into a new call") << "TxtNew" << "paste" << "" << "W5\nNEW" << "W5NEW";
+    QTest::newRow("emoji pasted into a name") << "txtName" << "paste" << "" << "JOE \U0001F600" << "JOE ";
+    QTest::newRow("digits pasted into a QTH") << "TxtCS" << "paste" << "" << "AUSTIN 78701" << "AUSTIN ";
+    QTest::newRow("dead key commit into a call") << "txtCall" << "input method" << "K5" << "\u00e9" << "K5";
+    QTest::newRow("compose commit into a name") << "txtName" << "input method" << "ZO" << "\u00eb" << "ZO";
+    QTest::newRow("a member's stored text stays") << "TxtCS" << "paste" << "ST. PAUL" << "X" << "ST. PAULX";
+}
+
+void MemberEditorTest::everyWayInKeepsTheBoxRule()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, way);
+    QFETCH(QString, held);
+    QFETCH(QString, put);
+    QFETCH(QString, shown);
+    put = put.replace(QStringLiteral("\\t"), QStringLiteral("\t")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+
+    EditorNet net(WithHole);
+    net.window().menu().addMember->trigger();
+    auto *target = net.panel().findChild<WideCaretLineEdit *>(box);
+    QVERIFY(target);
+    target->setText(held);   // what a command put there, as Edit loads a member
+    target->setCursorPosition(int(held.size()));
+    if (way == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(put);
+        target->paste();
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(put);
+        QCoreApplication::sendEvent(target, &commit);
+        QVERIFY(!target->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+    QCOMPARE(target->text(), shown);
+}
+
+void MemberEditorTest::callWithSpaceInsideIsRefused()
+{
+    EditorNet net(WithHole);
+    MainWindow &w = net.window();
+    const QByteArray before = net.home.memberBytes();
+    net.setAutoInsert(false);
+    net.addMember(QStringLiteral("K5 AB"), QStringLiteral("AL"), QStringLiteral("TOWN"));
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nK5 AB  INVALID CALL"));
+    QCOMPARE(net.home.memberBytes(), before);
+
+    net.checkIn({QStringLiteral("K5ABC")});
+    net.select(1);
+    w.menu().changeCallSign->trigger();
+    QTest::keyClicks(net.panel().newCallBox(), QStringLiteral("K5 AB"));
+    net.clickInto(net.panel().saveButton());
+    QCOMPARE(net.home.memberBytes(), before);
+    QVERIFY(statusLabel(w)->text().endsWith(QStringLiteral("INVALID CALL")));
+}
+
+void MemberEditorTest::editOfUnknownCallIsShownOverIdAlert()
+{
+    EditorNet net(WithHole);
+    MainWindow &w = net.window();
+    net.checkIn({QStringLiteral("K5ABC")});
+    net.select(1);
+    w.menu().editMember->trigger();
+    net.home.clock.time = QDateTime(QDate(2026, 12, 15), QTime(19, 9, 0));
+    w.identificationTimer().checkClock();
+    QVERIFY(w.identificationTimer().isAlertRunning());
+    net.panel().callBox()->setText(QStringLiteral("W5ZZZ"));
+    net.clickInto(net.panel().saveButton());
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nERROR! RECORD NOT FOUND!"));
+    QVERIFY(!statusLabel(w)->isHidden());
+    w.identificationTimer().stop();
 }

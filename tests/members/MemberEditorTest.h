@@ -15,6 +15,8 @@ private slots:
     void spacesAroundNewCallAreNotStored();
     void secondAddKeepsTheCall();
     void addToFullFileIsRefused();
+    void saveAfterFailedAddTriesAgain_data();
+    void saveAfterFailedAddTriesAgain();
     void editOfThirdStation();
     void cancelAfterAdd();
     void emptyCallIsNeverWritten_data();
@@ -25,4 +27,8 @@ private slots:
     void invalidCallIsRefusedOnLeavingTheBox();
     void menuAndWindowSwitchesKeepTheBoxes();
     void controlsSayWhatTheyAre();
+    void everyWayInKeepsTheBoxRule_data();
+    void everyWayInKeepsTheBoxRule();
+    void callWithSpaceInsideIsRefused();
+    void editOfUnknownCallIsShownOverIdAlert();
 };

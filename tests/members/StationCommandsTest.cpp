@@ -2,10 +2,11 @@
 
 #include "EditorNet.h"
 #include "app/MainMenu.h"
-#include "app/NetInfoFrame.h"
-#include "app/frmMain.h"
+#include "app/NetInfoPanel.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
 #include "members/MemberEditor.h"
-#include "members/MemberEditorFrame.h"
+#include "members/MemberEditorPanel.h"
 #include "members/StationLineParts.h"
 #include "roster/WideCaretLineEdit.h"
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+
+using namespace MainWindowParts;
 
 namespace {
 
@@ -49,7 +52,7 @@ void deleteLine(EditorNet &net, int position)
 {
     net.select(position);
     net.home.dialogs.answers.append(Dialogs::Button::Yes);
-    net.window().menu->mnuEditDelete->trigger();
+    net.window().menu().deleteMember->trigger();
 }
 
 QStringList rosterState(const Roster &roster)
@@ -66,7 +69,7 @@ QStringList rosterState(const Roster &roster)
 void StationCommandsTest::deleteSecondOfFour()
 {
     EditorNet net(Club);
-    frmMain &w = net.window();
+    MainWindow &w = net.window();
     net.setAutoInsert(false);
     net.checkIn({"K5ABC", "W5ABC", "KA5ABX", "N5XBC"});
     deleteLine(net, 2);
@@ -82,21 +85,21 @@ void StationCommandsTest::deleteSecondOfFour()
     QCOMPARE(net.home.memberBytes(), memberFile(replaced(Club, 2, {})));
     QCOMPARE(net.home.record(2), QByteArray(46, ' '));
     QCOMPARE(net.stations(), (QStringList{" K5ABC JOHN SMITH BILOXI", " KA5ABX BEN WACO", " N5XBC CAL DALLAS"}));
-    QCOMPARE(w.lblChkins->text(), QStringLiteral("3"));
-    QCOMPARE(w.lblMembers->text(), QStringLiteral("5"));
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nRECORD DELETED"));
-    QCOMPARE(w.session().CheckinOrder, (QList<int>{1, 3, 4}));
+    QCOMPARE(checkinsFigure(w)->text(), QStringLiteral("3"));
+    QCOMPARE(membersFigure(w)->text(), QStringLiteral("5"));
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nRECORD DELETED"));
+    QCOMPARE(w.session().checkinOrder, (QList<int>{1, 3, 4}));
 
     net.select(2);
-    w.menu->mnuEditEdit->trigger();
-    QCOMPARE(net.panel().txtCall->text(), QStringLiteral("KA5ABX"));
+    w.menu().editMember->trigger();
+    QCOMPARE(net.panel().callBox()->text(), QStringLiteral("KA5ABX"));
 
     // The freed record is the next add's; the deleted member is no longer known.
     net.addMember(QStringLiteral("K5NEW"), QStringLiteral("NED"), QStringLiteral("WACO"));
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nK5NEW INSERTED"));
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nK5NEW INSERTED"));
     QCOMPARE(net.home.record(2), TestHome::recordBytes("K5NEW", "NED", "WACO"));
     net.checkIn({"W5ABC"});
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nW5ABC NOT FOUND"));
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nW5ABC NOT FOUND"));
 }
 
 void StationCommandsTest::deleteAsksAboutTheLine_data()
@@ -110,20 +113,20 @@ void StationCommandsTest::deleteAsksAboutTheLine()
 {
     QFETCH(Dialogs::Button, answer);
     EditorNet net(Club);
-    frmMain &w = net.window();
+    MainWindow &w = net.window();
     net.checkIn({"W5ABC", "K5ABC"});
     net.select(2);
-    w.menu->mnuEditAdd->setEnabled(false);   // as the stations list's pop-up menu leaves it
+    w.menu().addMember->setEnabled(false);   // as the stations list's pop-up menu leaves it
     net.home.dialogs.answers.append(answer);
-    w.menu->mnuEditDelete->trigger();
+    w.menu().deleteMember->trigger();
 
     QCOMPARE(net.home.dialogs.asked.size(), 1);
     QCOMPARE(net.home.dialogs.asked[0].text, QStringLiteral("DELETE K5ABC JOHN FROM THE DATABASE?"));
     QCOMPARE(net.home.memberBytes(), memberFile(Club));
     QCOMPARE(net.stations(), (QStringList{" W5ABC ANN AUSTIN", " K5ABC JOHN SMITH BILOXI"}));
-    QCOMPARE(w.lblChkins->text(), QStringLiteral("2"));
-    QCOMPARE(w.lblStatus->text(), QString());
-    QVERIFY(w.menu->mnuEditAdd->isEnabled());
+    QCOMPARE(checkinsFigure(w)->text(), QStringLiteral("2"));
+    QCOMPARE(statusLabel(w)->text(), QString());
+    QVERIFY(w.menu().addMember->isEnabled());
 }
 
 void StationCommandsTest::linesAndMembersStayTogether_data()
@@ -142,7 +145,7 @@ void StationCommandsTest::linesAndMembersStayTogether()
     QFETCH(QStringList, script);
     EditorNet net(Club);
     net.setAutoInsert(false);
-    frmMain &w = net.window();
+    MainWindow &w = net.window();
     QSet<QString> gone;
     for (const QString &step : script) {
         const QString argument = step.section(u' ', 1);
@@ -152,129 +155,130 @@ void StationCommandsTest::linesAndMembersStayTogether()
             gone.insert(StationLineParts::of(net.stations().at(argument.toInt() - 1)).call);
             deleteLine(net, argument.toInt());
         }
-        QCOMPARE(w.lblChkins->text(), QString::number(w.lst1->count()));
-        QCOMPARE(w.session().checkinCount(), w.lst1->count());
+        QCOMPARE(checkinsFigure(w)->text(), QString::number(stationsList(w)->count()));
+        QCOMPARE(w.session().checkinCount(), stationsList(w)->count());
     }
 
     // Edit reaches the member of every line.
-    for (int position = 1; position <= w.lst1->count(); ++position) {
+    for (int position = 1; position <= stationsList(w)->count(); ++position) {
         net.select(position);
-        w.menu->mnuEditEdit->trigger();
-        QCOMPARE(net.panel().txtCall->text(), StationLineParts::of(net.stations().at(position - 1)).call);
+        w.menu().editMember->trigger();
+        QCOMPARE(net.panel().callBox()->text(), StationLineParts::of(net.stations().at(position - 1)).call);
     }
     // Delete too: each question names the line's member, and that member's record goes.
-    while (w.lst1->count() > 0) {
+    while (stationsList(w)->count() > 0) {
         const QString call = StationLineParts::of(net.stations().first()).call;
         deleteLine(net, 1);
         QCOMPARE(net.home.dialogs.asked.last().text.section(u' ', 1, 1), call);
         QCOMPARE(net.home.record(recordOf(call)), QByteArray(46, ' '));
         gone.insert(call);
     }
-    QCOMPARE(w.lblChkins->text(), QStringLiteral("0"));
+    QCOMPARE(checkinsFigure(w)->text(), QStringLiteral("0"));
     QList<QStringList> expected = Club;
     for (const QString &call : std::as_const(gone))
         expected[recordOf(call) - 1] = {};
     QCOMPARE(net.home.memberBytes(), memberFile(expected));
-    QCOMPARE(w.lblMembers->text(), QString::number(6 - gone.size()));
+    QCOMPARE(membersFigure(w)->text(), QString::number(6 - gone.size()));
 }
 
 void StationCommandsTest::changeCallSign()
 {
     EditorNet net(Club);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"W5ABC", "K5ABC"});
     net.select(2);
-    w.menu->mnuChgCall->trigger();
-    QVERIFY(net.editor().ChangeCallMode);
-    QCOMPARE(f.lblMode->text(), QStringLiteral("CHANGE CALL"));
-    QCOMPARE(f.lblCall->text(), QStringLiteral("OLD CALL"));
-    QCOMPARE(f.txtCall->text(), QStringLiteral("K5ABC"));
-    QVERIFY(f.TxtNew->isVisible() && f.LblNew->isVisible());
-    QVERIFY(f.txtName->isHidden() && f.TxtCS->isHidden() && f.lblName->isHidden() && f.lblCS->isHidden());
-    QVERIFY(f.TxtNew->hasFocus());
-    QCOMPARE(f.TxtNew->caretSize(), QSize(5, 35));
-    QVERIFY(f.cmdCancel->isVisible());   // a way out even before any Edit showed it
+    w.menu().changeCallSign->trigger();
+    QVERIFY(net.editor().isChangingCall());
+    QCOMPARE(f.modeLabel()->text(), QStringLiteral("CHANGE CALL"));
+    QCOMPARE(f.callCaption()->text(), QStringLiteral("OLD CALL"));
+    QCOMPARE(f.callBox()->text(), QStringLiteral("K5ABC"));
+    QVERIFY(f.newCallBox()->isVisible() && f.newCallCaption()->isVisible());
+    QVERIFY(f.nameBox()->isHidden() && f.qthBox()->isHidden() && f.nameCaption()->isHidden() && f.qthCaption()->isHidden());
+    QVERIFY(f.newCallBox()->hasFocus());
+    QCOMPARE(f.newCallBox()->caretSize(), QSize(5, 35));
+    QVERIFY(f.cancelButton()->isVisible());   // a way out even before any Edit showed it
     // The check-in box sends the focus back to the new call while the change runs.
-    net.clickInto(w.TxtChkin);
-    QVERIFY(f.TxtNew->hasFocus());
+    net.clickInto(callBox(w));
+    QVERIFY(f.newCallBox()->hasFocus());
 
-    QTest::keyClicks(f.TxtNew, QStringLiteral("w5xyz"));
-    net.clickInto(f.cmdSave);
-    QCOMPARE(f.TxtNew->text(), QStringLiteral("W5XYZ"));
+    QTest::keyClicks(f.newCallBox(), QStringLiteral("w5xyz"));
+    net.clickInto(f.saveButton());
+    QCOMPARE(f.newCallBox()->text(), QStringLiteral("W5XYZ"));
     QCOMPARE(net.home.memberBytes(), memberFile(replaced(Club, 1, {"W5XYZ", "JOHN SMITH", "BILOXI"})));
     QCOMPARE(net.stations(), (QStringList{" W5ABC ANN AUSTIN", " W5XYZ JOHN SMITH BILOXI"}));
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nK5ABC CHANGED TO W5XYZ"));
-    QVERIFY(!net.editor().ChangeCallMode);
-    QCOMPARE(f.lblMode->text(), QString());
-    QCOMPARE(f.lblCall->text(), QStringLiteral("CALL"));
-    QVERIFY(f.TxtNew->isHidden() && f.LblNew->isHidden());
-    QVERIFY(f.txtName->isVisible() && f.TxtCS->isVisible() && f.lblName->isVisible() && f.lblCS->isVisible());
-    QVERIFY(!f.txtCall->isEnabled());
-    QCOMPARE(f.txtCall->text(), QString());
-    QVERIFY(w.TxtChkin->hasFocus());
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nK5ABC CHANGED TO W5XYZ"));
+    QVERIFY(!net.editor().isChangingCall());
+    QCOMPARE(f.modeLabel()->text(), QString());
+    QCOMPARE(f.callCaption()->text(), QStringLiteral("CALL"));
+    QVERIFY(f.newCallBox()->isHidden() && f.newCallCaption()->isHidden());
+    QVERIFY(f.nameBox()->isVisible() && f.qthBox()->isVisible() && f.nameCaption()->isVisible() && f.qthCaption()->isVisible());
+    QVERIFY(!f.callBox()->isEnabled());
+    QCOMPARE(f.callBox()->text(), QString());
+    QVERIFY(callBox(w)->hasFocus());
 
     // The member is still checked in under the new call, and gone under the old one.
     net.checkIn({"W5XYZ", "K5ABC"});
-    QCOMPARE(w.lst1->count(), 2);
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nK5ABC NOT FOUND"));
+    QCOMPARE(stationsList(w)->count(), 2);
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nK5ABC NOT FOUND"));
 }
 
 void StationCommandsTest::cancelOfChange()
 {
     EditorNet net(Club);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"K5ABC", "W5ABC"});
     net.select(2);
-    w.menu->mnuEditEdit->trigger();   // the name box now holds ANN
+    w.menu().editMember->trigger();   // the name box now holds ANN
     net.select(1);
-    w.menu->mnuChgCall->trigger();
+    w.menu().changeCallSign->trigger();
 
-    f.cmdCancel->setEnabled(false);
-    QTest::keyClick(f.TxtNew, Qt::Key_Backspace);
-    QVERIFY(!f.cmdCancel->isEnabled());
-    QTest::keyClick(f.TxtNew, Qt::Key_Minus);   // swallowed, yet it enables Cancel
-    QVERIFY(f.cmdCancel->isEnabled());
-    QCOMPARE(f.TxtNew->text(), QString());
-    QTest::keyClicks(f.TxtNew, QStringLiteral("W5XYZ"));
-    net.clickInto(f.cmdCancel);
+    f.cancelButton()->setEnabled(false);
+    QTest::keyClick(f.newCallBox(), Qt::Key_Backspace);
+    QVERIFY(!f.cancelButton()->isEnabled());
+    QTest::keyClick(f.newCallBox(), Qt::Key_Minus);   // swallowed, yet it enables Cancel
+    QVERIFY(f.cancelButton()->isEnabled());
+    QCOMPARE(f.newCallBox()->text(), QString());
+    QTest::keyClicks(f.newCallBox(), QStringLiteral("W5XYZ"));
+    net.clickInto(f.cancelButton());
 
     QCOMPARE(net.home.memberBytes(), memberFile(Club));
     QCOMPARE(net.stations(), (QStringList{" K5ABC JOHN SMITH BILOXI", " W5ABC ANN AUSTIN"}));
-    QVERIFY(!net.editor().ChangeCallMode);
-    QCOMPARE(f.lblMode->text(), QString());
-    QCOMPARE(f.lblCall->text(), QStringLiteral("CALL"));
-    QVERIFY(f.TxtNew->isHidden() && f.LblNew->isHidden());
-    QVERIFY(f.txtName->isVisible() && f.TxtCS->isVisible() && f.lblName->isVisible() && f.lblCS->isVisible());
-    QVERIFY(f.txtCall->isEnabled());
-    QCOMPARE(f.txtCall->text() + f.TxtNew->text() + f.TxtCS->text(), QString());
-    QCOMPARE(f.txtName->text(), QStringLiteral("ANN"));   // left alone
-    QVERIFY(w.TxtChkin->hasFocus());
+    QVERIFY(!net.editor().isChangingCall());
+    QCOMPARE(f.modeLabel()->text(), QString());
+    QCOMPARE(f.callCaption()->text(), QStringLiteral("CALL"));
+    QVERIFY(f.newCallBox()->isHidden() && f.newCallCaption()->isHidden());
+    QVERIFY(f.nameBox()->isVisible() && f.qthBox()->isVisible() && f.nameCaption()->isVisible() && f.qthCaption()->isVisible());
+    QVERIFY(f.callBox()->isEnabled());
+    QCOMPARE(f.callBox()->text() + f.newCallBox()->text() + f.qthBox()->text(), QString());
+    QCOMPARE(f.nameBox()->text(), QStringLiteral("ANN"));   // left alone
+    QVERIFY(callBox(w)->hasFocus());
 }
 
 void StationCommandsTest::newCallOfAnotherMemberIsRefused()
 {
     EditorNet net(Club);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"K5ABC"});
     net.select(1);
-    w.menu->mnuChgCall->trigger();
-    QTest::keyClicks(f.TxtNew, QStringLiteral("W5ABC"));
-    net.clickInto(f.cmdSave);
+    w.menu().changeCallSign->trigger();
+    QTest::keyClicks(f.newCallBox(), QStringLiteral("W5ABC"));
+    net.clickInto(f.saveButton());
 
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nCALL ALREADY EXISTS"));
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nCALL ALREADY EXISTS"));
     QCOMPARE(net.home.sounds.played, QStringList{"ding.wav"});
     QCOMPARE(net.home.memberBytes(), memberFile(Club));
     QCOMPARE(net.stations(), QStringList{" K5ABC JOHN SMITH BILOXI"});
     // Still changing: a new call can be typed at once.
-    QVERIFY(net.editor().ChangeCallMode);
-    QCOMPARE(f.lblMode->text(), QStringLiteral("CHANGE CALL"));
-    QVERIFY(f.TxtNew->hasFocus());
-    QCOMPARE(f.TxtNew->text(), QString());
-    QTest::keyClicks(f.TxtNew, QStringLiteral("W5NEW"));
-    net.clickInto(f.cmdSave);
+    QVERIFY(net.editor().isChangingCall());
+    // The mode caption is cleared, as after every save; the mode itself goes on.
+    QCOMPARE(f.modeLabel()->text(), QString());
+    QVERIFY(f.newCallBox()->hasFocus());
+    QCOMPARE(f.newCallBox()->text(), QString());
+    QTest::keyClicks(f.newCallBox(), QStringLiteral("W5NEW"));
+    net.clickInto(f.saveButton());
     QCOMPARE(net.home.record(1), TestHome::recordBytes("W5NEW", "JOHN SMITH", "BILOXI"));
 }
 
@@ -289,48 +293,48 @@ void StationCommandsTest::emptyCallsAreRefusedInChange()
 {
     QFETCH(bool, emptyOldCall);
     EditorNet net(Club);
-    MemberEditorFrame &f = net.panel();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"K5ABC"});
     net.select(1);
-    net.window().menu->mnuChgCall->trigger();
+    net.window().menu().changeCallSign->trigger();
     if (emptyOldCall) {
-        net.clickInto(f.txtCall);
-        QTest::keyClick(f.txtCall, Qt::Key_End);
+        net.clickInto(f.callBox());
+        QTest::keyClick(f.callBox(), Qt::Key_End);
         for (int i = 0; i < 5; ++i)
-            QTest::keyClick(f.txtCall, Qt::Key_Backspace);
-        net.typeInto(f.TxtNew, QStringLiteral("W5NEW"));
+            QTest::keyClick(f.callBox(), Qt::Key_Backspace);
+        net.typeInto(f.newCallBox(), QStringLiteral("W5NEW"));
     }
-    net.clickInto(f.cmdSave);
+    net.clickInto(f.saveButton());
 
-    QCOMPARE(net.window().lblStatus->text(), QStringLiteral("\r\n  INVALID CALL"));
+    QCOMPARE(statusLabel(net.window())->text(), QStringLiteral("\r\n  INVALID CALL"));
     QCOMPARE(net.home.sounds.played, QStringList{"ding.wav"});
     QCOMPARE(net.home.memberBytes(), memberFile(Club));
-    QCOMPARE(net.window().session().roster().FindCall(QStringLiteral("K5ABC")), 1);
-    QVERIFY(net.editor().ChangeCallMode);
+    QCOMPARE(net.window().session().roster().findCall(QStringLiteral("K5ABC")), 1);
+    QVERIFY(net.editor().isChangingCall());
 }
 
 void StationCommandsTest::callBoxDuringChangeKeepsHiddenTexts()
 {
     EditorNet net(Club);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"K5ABC", "W5ABC"});
     net.select(2);
-    w.menu->mnuEditEdit->trigger();   // the name and QTH boxes now hold ANN and AUSTIN
+    w.menu().editMember->trigger();   // the name and QTH boxes now hold ANN and AUSTIN
     net.select(1);
-    w.menu->mnuChgCall->trigger();
+    w.menu().changeCallSign->trigger();
 
-    net.clickInto(f.txtCall);
-    QVERIFY(net.editor().ChangeCallMode);
-    QCOMPARE(f.txtCall->text(), QStringLiteral("K5ABC"));
-    QCOMPARE(f.lblMode->text(), QStringLiteral("CHANGE CALL"));
-    QVERIFY(f.txtName->isHidden() && f.TxtCS->isHidden());
-    net.clickInto(f.cmdSave);   // no new call yet: refused, nothing written
+    net.clickInto(f.callBox());
+    QVERIFY(net.editor().isChangingCall());
+    QCOMPARE(f.callBox()->text(), QStringLiteral("K5ABC"));
+    QCOMPARE(f.modeLabel()->text(), QStringLiteral("CHANGE CALL"));
+    QVERIFY(f.nameBox()->isHidden() && f.qthBox()->isHidden());
+    net.clickInto(f.saveButton());   // no new call yet: refused, nothing written
     QCOMPARE(net.home.memberBytes(), memberFile(Club));
 
-    QVERIFY(f.TxtNew->hasFocus());
-    QTest::keyClicks(f.TxtNew, QStringLiteral("W5XYZ"));
-    net.clickInto(f.cmdSave);
+    QVERIFY(f.newCallBox()->hasFocus());
+    QTest::keyClicks(f.newCallBox(), QStringLiteral("W5XYZ"));
+    net.clickInto(f.saveButton());
     QCOMPARE(net.home.memberBytes(), memberFile(replaced(Club, 1, {"W5XYZ", "JOHN SMITH", "BILOXI"})));
 }
 
@@ -356,12 +360,12 @@ void StationCommandsTest::commandsWithoutMember()
     QFETCH(QString, status);
 
     EditorNet net(Club);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"K5ABC", "W5ABC"});
     // A station restored from a session log whose call is no member.
     w.session().appendForeignStation();
-    w.lst1->addItem(QStringLiteral(" K7ZZZ VISITOR HOME"));
+    stationsList(w)->addItem(QStringLiteral(" K7ZZZ VISITOR HOME"));
     if (foreign) {
         net.select(3);
     } else {
@@ -376,14 +380,14 @@ void StationCommandsTest::commandsWithoutMember()
     QVERIFY(action && action->isEnabled());
     action->trigger();
 
-    QCOMPARE(w.lblStatus->text(), status);
+    QCOMPARE(statusLabel(w)->text(), status);
     QCOMPARE(net.home.sounds.played.last(), QStringLiteral("ding.wav"));
     QCOMPARE(net.home.dialogs.asked.size(), asked);
     QCOMPARE(net.home.memberBytes(), file);
     QCOMPARE(net.stations(), lines);
-    QCOMPARE(f.lblMode->text(), QString());
-    QVERIFY(!net.editor().ChangeCallMode);
-    QCOMPARE(f.txtCall->text(), QString());
+    QCOMPARE(f.modeLabel()->text(), QString());
+    QVERIFY(!net.editor().isChangingCall());
+    QCOMPARE(f.callBox()->text(), QString());
 }
 
 void StationCommandsTest::failedWriteChangesNothing_data()
@@ -399,19 +403,19 @@ void StationCommandsTest::failedWriteChangesNothing()
 {
     QFETCH(QString, command);
     EditorNet net(Club);
-    frmMain &w = net.window();
-    MemberEditorFrame &f = net.panel();
+    MainWindow &w = net.window();
+    MemberEditorPanel &f = net.panel();
     net.checkIn({"K5ABC", "W5ABC"});
     net.select(2);
     if (command == QLatin1String("edit")) {
-        w.menu->mnuEditEdit->trigger();
-        f.TxtCS->setText(QStringLiteral("NEWTOWN"));
+        w.menu().editMember->trigger();
+        f.qthBox()->setText(QStringLiteral("NEWTOWN"));
     } else if (command == QLatin1String("change")) {
-        w.menu->mnuChgCall->trigger();
-        QTest::keyClicks(f.TxtNew, QStringLiteral("W5NEW"));
+        w.menu().changeCallSign->trigger();
+        QTest::keyClicks(f.newCallBox(), QStringLiteral("W5NEW"));
     }
     const QStringList roster = rosterState(w.session().roster());
-    const QList<int> order = w.session().CheckinOrder;
+    const QList<int> order = w.session().checkinOrder;
     const QStringList lines = net.stations();
     QFile::remove(net.home.folders().memberFilePath());
 
@@ -419,23 +423,23 @@ void StationCommandsTest::failedWriteChangesNothing()
         net.addMember(QStringLiteral("K5NEW"), QStringLiteral("NED"), QStringLiteral("WACO"));
     } else if (command == QLatin1String("delete")) {
         net.home.dialogs.answers.append(Dialogs::Button::Yes);
-        w.menu->mnuEditDelete->trigger();
+        w.menu().deleteMember->trigger();
     } else {
-        net.clickInto(f.cmdSave);
+        net.clickInto(f.saveButton());
     }
 
-    QVERIFY(w.lblStatus->text().startsWith(QStringLiteral("\r\nMEMBER FILE ERROR: ")));
-    QVERIFY(w.lblStatus->isVisible());
+    QVERIFY(statusLabel(w)->text().startsWith(QStringLiteral("\r\nMEMBER FILE ERROR: ")));
+    QVERIFY(statusLabel(w)->isVisible());
     QCOMPARE(net.home.sounds.played.last(), QStringLiteral("ding.wav"));
     QCOMPARE(rosterState(w.session().roster()), roster);
-    QCOMPARE(w.session().CheckinOrder, order);
+    QCOMPARE(w.session().checkinOrder, order);
     QCOMPARE(net.stations(), lines);
-    QCOMPARE(w.lblChkins->text(), QStringLiteral("2"));
-    QCOMPARE(w.lblMembers->text(), QStringLiteral("6"));
-    QCOMPARE(w.lstNF->count(), 0);
+    QCOMPARE(checkinsFigure(w)->text(), QStringLiteral("2"));
+    QCOMPARE(membersFigure(w)->text(), QStringLiteral("6"));
+    QCOMPARE(unknownCalls(w)->count(), 0);
     QVERIFY(!QFile::exists(net.home.folders().memberFilePath()));
     if (command == QLatin1String("add"))
-        QCOMPARE(f.txtCall->text(), QStringLiteral("K5NEW"));
+        QCOMPARE(f.callBox()->text(), QStringLiteral("K5NEW"));
     if (command == QLatin1String("change"))
-        QVERIFY(net.editor().ChangeCallMode);
+        QVERIFY(net.editor().isChangingCall());
 }

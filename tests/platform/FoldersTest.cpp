@@ -23,10 +23,10 @@ void FoldersTest::firstStartInstallsDefaultsOnce()
 {
     TestHome home;
     QDir(home.folders().programFolder()).removeRecursively();
-    QVERIFY(home.folders().ensureProgramFolder(shippedDataFolder()));
+    QVERIFY(home.folders().ensureProgramFolder(shippedDataFolder(QStringLiteral(KESTRELO_EXECUTABLE_DIR))));
 
     Roster roster(home.folders().memberFilePath());
-    QVERIFY(roster.LoadRoster());
+    QVERIFY(roster.load());
     QCOMPARE(roster.endIndex(), 1);
     QCOMPARE(home.memberBytes().size(), 46);
     QFile preamble(home.folders().preamblePath());
@@ -35,13 +35,13 @@ void FoldersTest::firstStartInstallsDefaultsOnce()
 
     // The operator's own files are never replaced.
     home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
-    QVERIFY(home.folders().ensureProgramFolder(shippedDataFolder()));
+    QVERIFY(home.folders().ensureProgramFolder(shippedDataFolder(QStringLiteral(KESTRELO_EXECUTABLE_DIR))));
     QCOMPARE(home.memberBytes().size(), 92);
 }
 
 void FoldersTest::soundsWithoutAudioDeviceDoNotBlock()
 {
-    QtSounds sounds(shippedDataFolder());
+    QtSounds sounds(shippedDataFolder(QStringLiteral(KESTRELO_EXECUTABLE_DIR)));
     QElapsedTimer timer;
     timer.start();
     for (const QString &name : {Sounds::ding(), Sounds::tada(), QStringLiteral("IDTime.wav"), QStringLiteral("missing.wav"),

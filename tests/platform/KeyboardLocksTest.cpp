@@ -12,9 +12,9 @@ using Lock = KeyboardLocks::Lock;
 void setLock(KeyboardLocks &locks, Lock lock, bool on)
 {
     if (lock == Lock::CapsLock)
-        SetCapsLock(locks, on);
+        setCapsLock(locks, on);
     else
-        SetNumLock(locks, on);
+        setNumLock(locks, on);
 }
 
 } // namespace
@@ -64,8 +64,8 @@ void KeyboardLocksTest::withoutX11DisplayNothingHappens()
         qunsetenv("DISPLAY");
 
     QVERIFY(!locks.hasDisplay());
-    SetCapsLock(locks, true);
-    SetNumLock(locks, true);
+    setCapsLock(locks, true);
+    setNumLock(locks, true);
     QVERIFY(!locks.isOn(Lock::CapsLock));
     QVERIFY(!locks.isOn(Lock::NumLock));
 }
@@ -79,8 +79,8 @@ void X11KeyboardLocksTest::initTestCase()
 void X11KeyboardLocksTest::cleanupTestCase()
 {
     X11KeyboardLocks locks;
-    SetCapsLock(locks, false);
-    SetNumLock(locks, false);
+    setCapsLock(locks, false);
+    setNumLock(locks, false);
 }
 
 void X11KeyboardLocksTest::setLockReadsBack_data()

@@ -14,4 +14,9 @@ private slots:
     void unwritableStoreIsSkipped();
     void leadingNumber_data();
     void leadingNumber();
+    void boundedNumber_data();
+    void boundedNumber();
+    void batchWritesTheFileOnce();
+    void writeFailures_data();
+    void writeFailures();
 };

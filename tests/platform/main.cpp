@@ -1,3 +1,5 @@
+#include "CommandLineTest.h"
+#include "DataFolderTest.h"
 #include "FoldersTest.h"
 #include "KeyboardLocksTest.h"
 #include "SettingsStoreTest.h"
@@ -8,5 +10,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<SettingsStoreTest, FoldersTest, KeyboardLocksTest>(argc, argv);
+    return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest>(argc, argv);
 }

@@ -15,20 +15,20 @@ void store(TestHome &home, const QString &sessions, const QString &checkins, con
     const QList<std::pair<QString, QString>> figures{{"Sessions", sessions}, {"Checkins", checkins}, {"Traffic", traffic}};
     for (const auto &[key, value] : figures) {
         if (!value.isEmpty())
-            home.settings.WriteSetting(Report, key, value);
+            home.settings.writeSetting(Report, key, value);
     }
 }
 
 QStringList figures(TestHome &home)
 {
-    return {home.settings.ReadSetting(Report, QStringLiteral("Sessions")),
-            home.settings.ReadSetting(Report, QStringLiteral("Checkins")),
-            home.settings.ReadSetting(Report, QStringLiteral("Traffic"))};
+    return {home.settings.readSetting(Report, QStringLiteral("Sessions")),
+            home.settings.readSetting(Report, QStringLiteral("Checkins")),
+            home.settings.readSetting(Report, QStringLiteral("Traffic"))};
 }
 
 } // namespace
 
-void MonthlyTalliesTest::addNetToMonth_data()
+void MonthlyTalliesTest::netAddedToMonth_data()
 {
     QTest::addColumn<QStringList>("before");   // sessions, check-ins, traffic as stored ("" = absent)
     QTest::addColumn<int>("checkinsFigure");
@@ -41,16 +41,20 @@ void MonthlyTalliesTest::addNetToMonth_data()
                                             << QStringList{"32768", "32779", "32767"};
     QTest::newRow("figures typed in the report editor") << QStringList{" 7 nets", "abc", "2.5"} << 1
                                                         << QStringList{"8", "1", "2"};
+    QTest::newRow("figures beyond any month read as 0") << QStringList{"1e16", "-1e999", "1e999"} << 3
+                                                        << QStringList{"1", "3", "0"};
+    QTest::newRow("large figures stay exact") << QStringList{"2000000000", "1e10", "-5"} << 3
+                                              << QStringList{"2000000001", "10000000003", "-5"};
 }
 
-void MonthlyTalliesTest::addNetToMonth()
+void MonthlyTalliesTest::netAddedToMonth()
 {
     QFETCH(QStringList, before);
     QFETCH(int, checkinsFigure);
     QFETCH(QStringList, after);
     TestHome home;
     store(home, before[0], before[1], before[2]);
-    AddNetToMonth(home.settings, checkinsFigure);
+    addNetToMonth(home.settings, checkinsFigure);
     QCOMPARE(figures(home), after);
 }
 
@@ -59,7 +63,7 @@ void MonthlyTalliesTest::trafficKeptOverManyNets()
     TestHome home;
     store(home, QString(), QString(), QStringLiteral("7"));
     for (int net = 0; net < 3; ++net)
-        AddNetToMonth(home.settings, 5);
+        addNetToMonth(home.settings, 5);
     QCOMPARE(figures(home), (QStringList{"3", "15", "7"}));
 }
 
@@ -67,15 +71,15 @@ void MonthlyTalliesTest::resetKeepsTrafficAndNewMembers()
 {
     TestHome home;
     store(home, QStringLiteral("4"), QStringLiteral("51"), QStringLiteral("7"));
-    home.settings.WriteSetting(Report, QStringLiteral("ResetReport"), QStringLiteral("False"));
-    home.settings.WriteSetting(QStringLiteral("NewMember"), QStringLiteral("0"), QStringLiteral(" SMITH K5NEW"));
+    home.settings.writeSetting(Report, QStringLiteral("ResetReport"), QStringLiteral("False"));
+    home.settings.writeSetting(QStringLiteral("NewMember"), QStringLiteral("0"), QStringLiteral(" SMITH K5NEW"));
 
-    ResetMonth(home.settings);
+    resetMonth(home.settings);
 
     QCOMPARE(figures(home), (QStringList{"0", "0", "7"}));
-    QCOMPARE(home.settings.ReadSetting(Report, QStringLiteral("ResetReport")), QStringLiteral("True"));
-    QCOMPARE(home.settings.ReadSetting(QStringLiteral("NewMember"), QStringLiteral("0")), QStringLiteral(" SMITH K5NEW"));
+    QCOMPARE(home.settings.readSetting(Report, QStringLiteral("ResetReport")), QStringLiteral("True"));
+    QCOMPARE(home.settings.readSetting(QStringLiteral("NewMember"), QStringLiteral("0")), QStringLiteral(" SMITH K5NEW"));
     // The next net starts the new month.
-    AddNetToMonth(home.settings, 9);
+    addNetToMonth(home.settings, 9);
     QCOMPARE(figures(home), (QStringList{"1", "9", "7"}));
 }

@@ -7,8 +7,8 @@ class MonthlyTalliesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void addNetToMonth_data();
-    void addNetToMonth();
+    void netAddedToMonth_data();
+    void netAddedToMonth();
     void trafficKeptOverManyNets();
     void resetKeepsTrafficAndNewMembers();
 };

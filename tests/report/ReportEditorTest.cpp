@@ -24,7 +24,7 @@ public:
     {
         for (qsizetype key = 0; key < storedEntries.size(); ++key) {
             if (!storedEntries.at(key).isEmpty())
-                home.settings.WriteSetting(NewMember, QString::number(key), storedEntries.at(key));
+                home.settings.writeSetting(NewMember, QString::number(key), storedEntries.at(key));
         }
         reopen();
     }
@@ -59,7 +59,7 @@ public:
     {
         QStringList all;
         for (int key = 0; key < ReportEditorDialog::MaxNewMembers; ++key)
-            all.append(home.settings.ReadSetting(NewMember, QString::number(key)));
+            all.append(home.settings.readSetting(NewMember, QString::number(key)));
         while (!all.isEmpty() && all.constLast().isEmpty())
             all.removeLast();
         return all;
@@ -101,7 +101,7 @@ void ReportEditorTest::opensFromTheStore()
     const QStringList keys = {"Sessions", "Checkins", "Traffic"};
     for (int i = 0; i < 3; ++i) {
         if (!figures[i].isEmpty())
-            editor.home.settings.WriteSetting(Report, keys[i], figures[i]);
+            editor.home.settings.writeSetting(Report, keys[i], figures[i]);
     }
     editor.reopen();
 
@@ -132,8 +132,8 @@ void ReportEditorTest::addThenSave()
     editor.click("CmdSave");
 
     QCOMPARE(editor.stored(), QStringList{" JOHN K5XYZ"});
-    QCOMPARE(editor.home.settings.ReadSetting(Report, QStringLiteral("Sessions")), QStringLiteral("twelve"));
-    QCOMPARE(editor.home.settings.ReadSetting(Report, QStringLiteral("Checkins")), QStringLiteral("0"));
+    QCOMPARE(editor.home.settings.readSetting(Report, QStringLiteral("Sessions")), QStringLiteral("twelve"));
+    QCOMPARE(editor.home.settings.readSetting(Report, QStringLiteral("Checkins")), QStringLiteral("0"));
     QCOMPARE(editor.enabled(), QStringList{"cmdExit"});
 }
 
@@ -227,7 +227,7 @@ void ReportEditorTest::saveKeepsTheStoreEqualToTheList()
 
     QCOMPARE(editor.stored(), (QStringList{" B", " D", " E", " F"}));
     for (int key = 4; key < ReportEditorDialog::MaxNewMembers; ++key)
-        QVERIFY(editor.home.settings.ReadSetting(NewMember, QString::number(key)).isEmpty());
+        QVERIFY(editor.home.settings.readSetting(NewMember, QString::number(key)).isEmpty());
     editor.reopen();
     QCOMPARE(editor.entries(), (QStringList{" B", " D", " E", " F"}));
 }

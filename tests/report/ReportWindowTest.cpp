@@ -29,10 +29,10 @@ public:
         : reportMonth(std::move(month))
     {
         if (!sessions.isEmpty())
-            home.settings.WriteSetting(Report, QStringLiteral("Sessions"), sessions);
+            home.settings.writeSetting(Report, QStringLiteral("Sessions"), sessions);
         if (!checkins.isEmpty())
-            home.settings.WriteSetting(Report, QStringLiteral("Checkins"), checkins);
-        home.settings.WriteSetting(Report, QStringLiteral("Traffic"), QStringLiteral("7"));
+            home.settings.writeSetting(Report, QStringLiteral("Checkins"), checkins);
+        home.settings.writeSetting(Report, QStringLiteral("Traffic"), QStringLiteral("7"));
         home.clock.time = QDateTime(today, QTime(20, 0));
         window = std::make_unique<ReportWindow>(home.settings, home.dialogs, clipboard, home.clock, reportMonth);
         window->show();
@@ -121,7 +121,7 @@ void ReportWindowTest::copiesForTheCurrentMonth()
     QCOMPARE(question.icon, Dialogs::Icon::Exclamation);
     QCOMPARE(question.defaultButton, Dialogs::Button::None);
     QCOMPARE(net.clipboard.text(), clipboardFor(QStringLiteral("March"), QStringLiteral("2026"), 4, 37));
-    QCOMPARE(net.home.settings.ReadSetting(Report, QStringLiteral("Subject")),
+    QCOMPARE(net.home.settings.readSetting(Report, QStringLiteral("Subject")),
              QStringLiteral("Kestrelo Net REPORT FOR March 2026"));
     QCOMPARE(net.button("cmdCopy")->text(), QStringLiteral("REPORT COPIED"));
 }
@@ -157,7 +157,7 @@ void ReportWindowTest::copiesForAChosenMonth()
     QCOMPARE(net.reportMonth, month);
     const QString expected = clipboardFor(month, year, 4, 37);
     QCOMPARE(net.clipboard.text().split(QStringLiteral("\r\n")), expected.split(QStringLiteral("\r\n")));
-    QCOMPARE(net.home.settings.ReadSetting(Report, QStringLiteral("Subject")),
+    QCOMPARE(net.home.settings.readSetting(Report, QStringLiteral("Subject")),
              QStringLiteral("Kestrelo Net REPORT FOR %1 %2").arg(month, year));
 
     // A second copy asks again; the chosen month keeps its year.
@@ -197,7 +197,7 @@ void ReportWindowTest::reset()
     QFETCH(bool, resets);
 
     ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("March"));
-    net.home.settings.WriteSetting(Report, QStringLiteral("ResetReport"), QStringLiteral("False"));
+    net.home.settings.writeSetting(Report, QStringLiteral("ResetReport"), QStringLiteral("False"));
     net.home.dialogs.answers = {answer};
 
     QTest::mouseClick(net.button("cmdReset"), Qt::LeftButton);
@@ -212,10 +212,10 @@ void ReportWindowTest::reset()
     const SettingsStore &store = net.home.settings;
     QCOMPARE(net.text("lblSC"), resets ? QStringLiteral("0") : QStringLiteral("4"));
     QCOMPARE(net.text("lblTchkin"), resets ? QStringLiteral("0") : QStringLiteral("37"));
-    QCOMPARE(store.ReadSetting(Report, QStringLiteral("Sessions")), resets ? QStringLiteral("0") : QStringLiteral("4"));
-    QCOMPARE(store.ReadSetting(Report, QStringLiteral("Checkins")), resets ? QStringLiteral("0") : QStringLiteral("37"));
-    QCOMPARE(store.ReadSetting(Report, QStringLiteral("ResetReport")), resets ? QStringLiteral("True") : QStringLiteral("False"));
-    QCOMPARE(store.ReadSetting(Report, QStringLiteral("Traffic")), QStringLiteral("7"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("Sessions")), resets ? QStringLiteral("0") : QStringLiteral("4"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("Checkins")), resets ? QStringLiteral("0") : QStringLiteral("37"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("ResetReport")), resets ? QStringLiteral("True") : QStringLiteral("False"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("Traffic")), QStringLiteral("7"));
     QCOMPARE(net.button("cmdReset")->isEnabled(), !resets);
 
     // The report copied afterwards has the figures the window shows.

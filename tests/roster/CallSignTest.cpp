@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-void CallSignTest::isValidCall_data()
+void CallSignTest::callRule_data()
 {
     QTest::addColumn<QString>("call");
     QTest::addColumn<bool>("valid");
@@ -34,11 +34,11 @@ void CallSignTest::isValidCall_data()
     QTest::newRow("space inside") << "K5 AB" << true;
 }
 
-void CallSignTest::isValidCall()
+void CallSignTest::callRule()
 {
     QFETCH(QString, call);
     QFETCH(bool, valid);
-    QCOMPARE(IsValidCall(call), valid);
+    QCOMPARE(isValidCall(call), valid);
 }
 
 void CallSignTest::keyFilters_data()
@@ -63,6 +63,6 @@ void CallSignTest::keyFilters()
     QFETCH(int, key);
     QFETCH(bool, callBoxTakes);
     QFETCH(bool, nameBoxTakes);
-    QCOMPARE(CallKeyFilter(key), callBoxTakes ? key : 0);
-    QCOMPARE(NameKeyFilter(key), nameBoxTakes ? key : 0);
+    QCOMPARE(callKeyFilter(key), callBoxTakes ? key : 0);
+    QCOMPARE(nameKeyFilter(key), nameBoxTakes ? key : 0);
 }

@@ -7,8 +7,8 @@ class CallSignTest : public QObject
     Q_OBJECT
 
 private slots:
-    void isValidCall_data();
-    void isValidCall();
+    void callRule_data();
+    void callRule();
     void keyFilters_data();
     void keyFilters();
 };

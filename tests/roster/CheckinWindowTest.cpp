@@ -2,10 +2,13 @@
 
 #include "TestHome.h"
 #include "app/MainMenu.h"
-#include "app/NetInfoFrame.h"
-#include "app/frmMain.h"
-#include "roster/SearchResultsFrame.h"
+#include "app/NetInfoPanel.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
+#include "roster/CheckinDesk.h"
+#include "roster/SearchResultsPanel.h"
 #include "roster/WideCaretLineEdit.h"
+#include "timing/IdentificationTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+using namespace MainWindowParts;
 
 namespace {
 
@@ -41,20 +46,20 @@ public:
     explicit Net(const QList<QStringList> &members = Club, bool autoInsert = false)
     {
         home.writeMembers(members);
-        window = std::make_unique<frmMain>(home.services());
-        window->menu->mnuOptionsDisableAutoInsert->setChecked(!autoInsert);
-        window->menu->mnuOptionsDisableEnterKeyDing->setChecked(true);
-        window->Form_Load();
+        window = std::make_unique<MainWindow>(home.services());
+        window->menu().disableAutoInsert->setChecked(!autoInsert);
+        window->menu().disableEnterKeyDing->setChecked(true);
+        window->load();
         window->show();
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
-        window->TxtChkin->setFocus();
+        callBox(*window)->setFocus();
     }
 
     void enter(const QString &typed)
     {
-        QTest::keyClicks(window->TxtChkin, typed);
-        QTest::keyClick(window->TxtChkin, Qt::Key_Return);
+        QTest::keyClicks(callBox(*window), typed);
+        QTest::keyClick(callBox(*window), Qt::Key_Return);
     }
 
     QStringList lines(QListWidget *list) const
@@ -66,7 +71,7 @@ public:
     }
 
     TestHome home;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -125,17 +130,17 @@ void CheckinWindowTest::entries()
     for (const QString &call : typed)
         net.enter(call);
 
-    frmMain &w = *net.window;
-    QCOMPARE(w.lblStatus->text(), status);
+    MainWindow &w = *net.window;
+    QCOMPARE(statusLabel(w)->text(), status);
     if (!status.isEmpty())
-        QVERIFY(w.lblStatus->isVisible());
+        QVERIFY(statusLabel(w)->isVisible());
     QCOMPARE(net.home.sounds.played, sounds);
-    QCOMPARE(net.lines(w.lst1), stations);
-    QCOMPARE(w.lblChkins->text(), QString::number(stations.size()));
-    QCOMPARE(net.lines(w.lstNF), unknown);
-    QCOMPARE(net.lines(w.lstSG), suggested);
-    QCOMPARE(w.TxtChkin->text(), QString());
-    QCOMPARE(w.TxtChkin->caretSize(), QSize(5, 95));
+    QCOMPARE(net.lines(stationsList(w)), stations);
+    QCOMPARE(checkinsFigure(w)->text(), QString::number(stations.size()));
+    QCOMPARE(net.lines(unknownCalls(w)), unknown);
+    QCOMPARE(net.lines(suggestions(w)), suggested);
+    QCOMPARE(callBox(w)->text(), QString());
+    QCOMPARE(callBox(w)->caretSize(), QSize(5, 95));
     QCOMPARE(w.session().checkinCount(), int(stations.size()));
 }
 
@@ -156,9 +161,9 @@ void CheckinWindowTest::failedWriteBackIsReported()
     Net net;
     QFile::remove(net.home.folders().memberFilePath());
     net.enter(QStringLiteral("K5ABC"));
-    QCOMPARE(net.window->lst1->count(), 1);
-    QVERIFY(net.window->lblStatus->text().startsWith(QStringLiteral("\r\nMEMBER FILE ERROR: ")));
-    QVERIFY(net.window->lblStatus->isVisible());
+    QCOMPARE(stationsList(*net.window)->count(), 1);
+    QVERIFY(statusLabel(*net.window)->text().startsWith(QStringLiteral("\r\nMEMBER FILE ERROR: ")));
+    QVERIFY(statusLabel(*net.window)->isVisible());
 }
 
 void CheckinWindowTest::netControlChecksInFirst()
@@ -166,33 +171,33 @@ void CheckinWindowTest::netControlChecksInFirst()
     TestHome home;
     home.writeMembers(Club);
     NetIdentity identity;
-    identity.NetCtlName = QStringLiteral("JOE");
-    identity.NetCtlCall = QStringLiteral("K5ABC");
-    frmMain w(home.services(), StartupValues(), identity);
-    w.Form_Load();
-    QCOMPARE(w.netInfo->lblNetCtl->text(), QStringLiteral("JOE   K5ABC"));
-    QCOMPARE(w.lst1->count(), 1);
-    QCOMPARE(w.lst1->item(0)->text(), QStringLiteral(" K5ABC JOE MOBILE"));
+    identity.netControlName = QStringLiteral("JOE");
+    identity.netControlCall = QStringLiteral("K5ABC");
+    MainWindow w(home.services(), StartupValues(), identity);
+    w.load();
+    QCOMPARE(netControlLabel(w)->text(), QStringLiteral("JOE   K5ABC"));
+    QCOMPARE(stationsList(w)->count(), 1);
+    QCOMPARE(stationsList(w)->item(0)->text(), QStringLiteral(" K5ABC JOE MOBILE"));
     QVERIFY(home.sounds.played.isEmpty());
 }
 
 void CheckinWindowTest::noNetControlGivesOneInvalidEntry()
 {
     Net net(Club, true);
-    QCOMPARE(net.window->lst1->count(), 0);
-    QCOMPARE(net.window->lblStatus->text(), QStringLiteral("\r\n  INVALID CALL"));
+    QCOMPARE(stationsList(*net.window)->count(), 0);
+    QCOMPARE(statusLabel(*net.window)->text(), QStringLiteral("\r\n  INVALID CALL"));
     QCOMPARE(net.home.sounds.played, QStringList{"ding.wav"});
 }
 
 void CheckinWindowTest::unknownCallFlashesSearchResults()
 {
     Net net;
-    SearchResultsFrame *frame = net.window->FraSearch;
+    SearchResultsPanel *frame = searchPanel(*net.window);
     net.enter(QStringLiteral("W5QQ"));
     QVERIFY(frame->isFlashing());
-    QCOMPARE(frame->Timer2.interval(), 125);
+    QCOMPARE(frame->flashInterval(), 125);
     for (int tick = 1; tick <= 10; ++tick) {
-        frame->Timer2_Timer();
+        frame->flashStep();
         QCOMPARE(frame->isFlashHidden(), tick % 2 == 1);
     }
     QVERIFY(!frame->isFlashing());
@@ -202,16 +207,16 @@ void CheckinWindowTest::unknownCallFlashesSearchResults()
 void CheckinWindowTest::windowFlashCanBeDisabled()
 {
     Net net;
-    net.window->menu->mnuOptionsDisableWindowFlash->setChecked(true);
+    net.window->menu().disableWindowFlash->setChecked(true);
     net.enter(QStringLiteral("W5QQ"));
-    QVERIFY(!net.window->FraSearch->isFlashing());
-    QCOMPARE(net.window->lstNF->count(), 1);
+    QVERIFY(!searchPanel(*net.window)->isFlashing());
+    QCOMPARE(unknownCalls(*net.window)->count(), 1);
 }
 
 void CheckinWindowTest::newestFourLinesStayInView()
 {
     Net net;
-    QListWidget *list = net.window->lst1;
+    QListWidget *list = stationsList(*net.window);
     for (const char *call : {"K5ABC", "W5ABC", "KA5ABX", "N5XBC"})
         net.enter(call);
     // Room for four lines, as in the smallest window.
@@ -225,12 +230,15 @@ void CheckinWindowTest::newestFourLinesStayInView()
 void CheckinWindowTest::statusStaysHiddenDuringIdAlert()
 {
     Net net;
-    net.window->Timer1.start(200);
+    // An identification alert is running: "ID TIME" blinks where the status line was.
+    net.home.clock.time = QDateTime(QDate(2026, 12, 15), QTime(19, 9, 0));
+    net.window->identificationTimer().checkClock();
+    QVERIFY(net.window->identificationTimer().isAlertRunning());
     net.enter(QStringLiteral("K5ABC"));
     net.enter(QStringLiteral("K5ABC"));
-    QCOMPARE(net.window->lblStatus->text(), QStringLiteral("\r\nDUPLICATE"));
-    QVERIFY(!net.window->lblStatus->isVisible());
-    net.window->Timer1.stop();
+    QCOMPARE(statusLabel(*net.window)->text(), QStringLiteral("\r\nDUPLICATE"));
+    QVERIFY(!statusLabel(*net.window)->isVisible());
+    net.window->identificationTimer().stop();
 }
 
 void CheckinWindowTest::moreThanAHundredCheckins()
@@ -241,11 +249,11 @@ void CheckinWindowTest::moreThanAHundredCheckins()
     many.append({"**EOF*"});
     Net net(many);
     for (int i = 0; i < 150; ++i) {
-        net.window->TxtChkin->setText(many[i][0]);
-        net.window->txtChkin_KeyDown(13, 0);
+        callBox(*net.window)->setText(many[i][0]);
+        net.window->checkinDesk().enterCall();
     }
-    QCOMPARE(net.window->lst1->count(), 150);
-    QCOMPARE(net.window->lblChkins->text(), QStringLiteral("150"));
+    QCOMPARE(stationsList(*net.window)->count(), 150);
+    QCOMPARE(checkinsFigure(*net.window)->text(), QStringLiteral("150"));
     QCOMPARE(net.window->session().recordAt(101), 101);
     QCOMPARE(net.window->session().recordAt(150), 150);
 }
@@ -253,63 +261,63 @@ void CheckinWindowTest::moreThanAHundredCheckins()
 void CheckinWindowTest::stationListClicksEnableEditing()
 {
     Net net;
-    frmMain &w = *net.window;
+    MainWindow &w = *net.window;
     net.enter(QStringLiteral("K5ABC"));
-    QVERIFY(!w.menu->mnuEditEdit->isEnabled());
-    QVERIFY(!w.menu->mnuEditDelete->isEnabled());
-    const QRect line = w.lst1->visualItemRect(w.lst1->item(0));
-    QTest::mouseClick(w.lst1->viewport(), Qt::LeftButton, {}, line.center());
-    QVERIFY(w.menu->mnuEditEdit->isEnabled());
-    QVERIFY(w.menu->mnuEditDelete->isEnabled());
-    QCOMPARE(w.lst1->currentRow(), 0);
-    QVERIFY(w.TxtChkin->hasFocus());
+    QVERIFY(!w.menu().editMember->isEnabled());
+    QVERIFY(!w.menu().deleteMember->isEnabled());
+    const QRect line = stationsList(w)->visualItemRect(stationsList(w)->item(0));
+    QTest::mouseClick(stationsList(w)->viewport(), Qt::LeftButton, {}, line.center());
+    QVERIFY(w.menu().editMember->isEnabled());
+    QVERIFY(w.menu().deleteMember->isEnabled());
+    QCOMPARE(stationsList(w)->currentRow(), 0);
+    QVERIFY(callBox(w)->hasFocus());
 }
 
 void CheckinWindowTest::rightPressOpensEditMenuWithoutAdd()
 {
     Net net;
-    frmMain &w = *net.window;
+    MainWindow &w = *net.window;
     bool addEnabledInMenu = true;
     bool menuShown = false;
     QTimer::singleShot(50, [&] {
         if (QWidget *popup = QApplication::activePopupWidget()) {
-            menuShown = popup == w.menu->mnuEdit;
-            addEnabledInMenu = w.menu->mnuEditAdd->isEnabled();
+            menuShown = popup == w.menu().editMenu;
+            addEnabledInMenu = w.menu().addMember->isEnabled();
             popup->close();
         }
     });
-    QTest::mousePress(w.lst1->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(stationsList(w)->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QVERIFY(menuShown);
     QVERIFY(!addEnabledInMenu);
-    QVERIFY(!w.menu->mnuEditAdd->isEnabled());   // stays off until a press of another button
-    QVERIFY(w.menu->mnuChgCtl->isEnabled());
-    QTest::mousePress(w.lst1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(w.menu->mnuEditAdd->isEnabled());
+    QVERIFY(!w.menu().addMember->isEnabled());   // stays off until a press of another button
+    QVERIFY(w.menu().changeNetManager->isEnabled());
+    QTest::mousePress(stationsList(w)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w.menu().addMember->isEnabled());
 }
 
 void CheckinWindowTest::clearEmptiesSearchResults()
 {
     Net net;
-    frmMain &w = *net.window;
+    MainWindow &w = *net.window;
     net.enter(QStringLiteral("K5AXC"));
-    w.AddPending = true;
-    w.lst1->setFocus();
-    QTest::mouseClick(w.FraSearch->cmdHide, Qt::LeftButton);
-    QCOMPARE(w.lstNF->count(), 0);
-    QCOMPARE(w.lstSG->count(), 0);
-    QCOMPARE(w.lblStatus->text(), QString());
-    QVERIFY(!w.AddPending);
-    QVERIFY(w.TxtChkin->hasFocus());
+    w.session().addPending = true;
+    stationsList(w)->setFocus();
+    QTest::mouseClick(part<QPushButton>(w, "cmdHide"), Qt::LeftButton);
+    QCOMPARE(unknownCalls(w)->count(), 0);
+    QCOMPARE(suggestions(w)->count(), 0);
+    QCOMPARE(statusLabel(w)->text(), QString());
+    QVERIFY(!w.session().addPending);
+    QVERIFY(callBox(w)->hasFocus());
     // With nothing to clear it still works and leaves the status empty.
-    w.cmdHide_Click();
-    QCOMPARE(w.lblStatus->text(), QString());
+    w.checkinDesk().clearSearchResults();
+    QCOMPARE(statusLabel(w)->text(), QString());
 }
 
 void CheckinWindowTest::powerTallies()
 {
     Net net;
-    QLabel *c = net.window->netInfo->lblPwrC;
-    QLabel *e = net.window->netInfo->lblPwrE;
+    QLabel *c = part<QLabel>(*net.window, "lblPwrC");
+    QLabel *e = part<QLabel>(*net.window, "lblPwrE");
     QTest::mousePress(c, Qt::RightButton);
     QCOMPARE(c->text(), QStringLiteral("0"));
     for (int i = 0; i < 3; ++i)
@@ -345,44 +353,131 @@ void CheckinWindowTest::membersFigureColours()
         members.append({QStringLiteral("K%1%2%3").arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260))});
     members.append({"**EOF*"});
     Net net(members);
-    QCOMPARE(net.window->lblMembers->text(), QString::number(count));
-    QCOMPARE(net.window->lblMembers->styleSheet(), style);
+    QCOMPARE(membersFigure(*net.window)->text(), QString::number(count));
+    QCOMPARE(membersFigure(*net.window)->styleSheet(), style);
 }
 
 void CheckinWindowTest::unreadableMemberFileIsReported()
 {
     TestHome home;
     QDir().mkpath(home.folders().memberFilePath());
-    frmMain w(home.services());
-    w.menu->mnuOptionsDisableAutoInsert->setChecked(true);
-    w.Form_Load();
+    MainWindow w(home.services());
+    w.menu().disableAutoInsert->setChecked(true);
+    w.load();
     QCOMPARE(home.dialogs.asked.size(), 1);
     QCOMPARE(home.dialogs.asked[0].icon, Dialogs::Icon::Critical);
-    QVERIFY(w.lblStatus->text().startsWith(QStringLiteral("\r\nMEMBER FILE ERROR: ")));
-    QCOMPARE(w.lblMembers->text(), QStringLiteral("0"));
+    QVERIFY(statusLabel(w)->text().startsWith(QStringLiteral("\r\nMEMBER FILE ERROR: ")));
+    QCOMPARE(membersFigure(w)->text(), QStringLiteral("0"));
 }
 
 void CheckinWindowTest::menuShortcutsWorkInCheckinBox()
 {
     Net net;
-    QSignalSpy add(net.window->menu->mnuEditAdd, &QAction::triggered);
-    QSignalSpy exit(net.window->menu->mnuFileExit, &QAction::triggered);
-    QTest::keyClicks(net.window->TxtChkin, QStringLiteral("K5"));
+    QSignalSpy add(net.window->menu().addMember, &QAction::triggered);
+    QSignalSpy exit(net.window->menu().exit, &QAction::triggered);
+    QTest::keyClicks(callBox(*net.window), QStringLiteral("K5"));
     // Exit first: Add then takes the focus to the editor, away from the check-in box.
-    QTest::keyClick(net.window->TxtChkin, Qt::Key_X, Qt::ControlModifier);
-    QTest::keyClick(net.window->TxtChkin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(callBox(*net.window), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(callBox(*net.window), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(add.count(), 1);
     QCOMPARE(exit.count(), 1);
-    QCOMPARE(net.window->TxtChkin->text(), QStringLiteral("K5"));   // not cut
+    QCOMPARE(callBox(*net.window)->text(), QStringLiteral("K5"));   // not cut
 }
 
 void CheckinWindowTest::controlsSayWhatTheyAre()
 {
     Net net;
-    QCOMPARE(net.window->TxtChkin->accessibleName(), QStringLiteral("Call sign"));
-    QCOMPARE(net.window->lst1->accessibleName(), QStringLiteral("Stations in the net"));
-    QCOMPARE(net.window->lstNF->accessibleName(), QStringLiteral("Unknown calls"));
-    QCOMPARE(net.window->lstSG->accessibleName(), QStringLiteral("Suggested members"));
+    QCOMPARE(callBox(*net.window)->accessibleName(), QStringLiteral("Call sign"));
+    QCOMPARE(stationsList(*net.window)->accessibleName(), QStringLiteral("Stations in the net"));
+    QCOMPARE(unknownCalls(*net.window)->accessibleName(), QStringLiteral("Unknown calls"));
+    QCOMPARE(suggestions(*net.window)->accessibleName(), QStringLiteral("Suggested members"));
     net.enter(QStringLiteral("W5QQ"));
-    QCOMPARE(net.window->lblStatus->accessibleName(), QStringLiteral("W5QQ NOT FOUND"));
+    QCOMPARE(statusLabel(*net.window)->accessibleName(), QStringLiteral("W5QQ NOT FOUND"));
+}
+
+void CheckinWindowTest::pastedCallLosesSurroundingWhiteSpace_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("line break after") << "k5abc\n";
+    QTest::newRow("tab before") << "\tK5ABC";
+    QTest::newRow("no-break space after") << "K5ABC\u00a0";
+    QTest::newRow("thin space before") << "\u2009K5ABC";
+}
+
+void CheckinWindowTest::pastedCallLosesSurroundingWhiteSpace()
+{
+    QFETCH(QString, pasted);
+    Net net;
+    MainWindow &w = *net.window;
+    callBox(w)->insert(pasted);
+    QTest::keyClick(callBox(w), Qt::Key_Return);
+    QCOMPARE(net.lines(stationsList(w)), QStringList{" K5ABC JOE MOBILE"});
+    QCOMPARE(statusLabel(w)->text(), QString());
+}
+
+void CheckinWindowTest::longTextNeverWidensTheWindow()
+{
+    Net net;
+    MainWindow &w = *net.window;
+    const int width = w.width();
+    net.enter(QString(500, QLatin1Char('A')));
+    QVERIFY(statusLabel(w)->text().endsWith(QStringLiteral("INVALID CALL")));
+    QApplication::processEvents();
+    QCOMPARE(w.width(), width);
+    QVERIFY(w.minimumSizeHint().width() <= width);
+
+    NetIdentity identity;
+    identity.netControlName = QString(150, QLatin1Char('N'));
+    identity.netControlCall = QStringLiteral("K5ABC");
+    identity.netManagerName = QString(150, QLatin1Char('M'));
+    MainWindow named(net.home.services(), StartupValues(), identity);
+    named.load();
+    named.show();
+    QApplication::processEvents();
+    QVERIFY(named.width() <= width);
+    QCOMPARE(netControlLabel(named)->text(), identity.netControlName + QStringLiteral("   K5ABC"));
+}
+
+void CheckinWindowTest::figuresSayTheirValues()
+{
+    Net net;
+    MainWindow &w = *net.window;
+    QCOMPARE(checkinsFigure(w)->accessibleName(), QStringLiteral("Check ins: 0"));
+    net.enter(QStringLiteral("K5ABC"));
+    net.enter(QStringLiteral("W5ABC"));
+    QCOMPARE(checkinsFigure(w)->accessibleName(), QStringLiteral("Check ins: 2"));
+    QCOMPARE(membersFigure(w)->accessibleName(), QStringLiteral("Members: 5"));
+
+    NetIdentity identity;
+    identity.netControlName = QStringLiteral("JANE");
+    identity.netControlCall = QStringLiteral("W5JJ");
+    MainWindow withNetControl(net.home.services(), StartupValues(), identity);
+    withNetControl.load();
+    QCOMPARE(netControlLabel(withNetControl)->accessibleName(), QStringLiteral("Net control: JANE W5JJ"));
+}
+
+void CheckinWindowTest::keyboardReachesTalliesAndStationCommands()
+{
+    Net net;
+    MainWindow &w = *net.window;
+    QLabel *e = part<QLabel>(w, "lblPwrE");
+    QCOMPARE(e->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(e, Qt::Key_Plus);
+    QTest::keyClick(e, Qt::Key_Up);
+    QTest::keyClick(e, Qt::Key_Down);
+    QCOMPARE(e->text(), QStringLiteral("1"));
+    QCOMPARE(e->accessibleName(), QStringLiteral("Power E tally: 1"));
+
+    net.enter(QStringLiteral("K5ABC"));
+    stationsList(w)->setFocus();
+    stationsList(w)->setCurrentRow(0);
+    bool menuShown = false;
+    QTimer::singleShot(50, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuShown = popup == w.menu().editMenu && !w.menu().addMember->isEnabled();
+            popup->close();
+        }
+    });
+    QTest::keyClick(stationsList(w), Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(menuShown);
 }

@@ -27,4 +27,9 @@ private slots:
     void unreadableMemberFileIsReported();
     void menuShortcutsWorkInCheckinBox();
     void controlsSayWhatTheyAre();
+    void pastedCallLosesSurroundingWhiteSpace_data();
+    void pastedCallLosesSurroundingWhiteSpace();
+    void longTextNeverWidensTheWindow();
+    void figuresSayTheirValues();
+    void keyboardReachesTalliesAndStationCommands();
 };

@@ -56,7 +56,7 @@ void NearMatchTest::suggestions()
     Roster members;
     members.loadFromBytes(fileOf(roster));
     NearMatchFinder finder;
-    const NearMatches matches = finder.SuggestNearMatches(members, typed);
+    const NearMatches matches = finder.suggest(members, typed);
     QCOMPARE(matches.calls, suggested);
     QVERIFY(matches.reachedEnd);
 }
@@ -66,7 +66,7 @@ void NearMatchTest::scanWithoutMarkerDoesNotFlash()
     Roster members;
     members.loadFromBytes(fileOf({"W5ABC"}, false));
     NearMatchFinder finder;
-    const NearMatches matches = finder.SuggestNearMatches(members, QStringLiteral("K5ABC"));
+    const NearMatches matches = finder.suggest(members, QStringLiteral("K5ABC"));
     QCOMPARE(matches.calls, QStringList{"W5ABC"});
     QVERIFY(!matches.reachedEnd);
 }
@@ -78,5 +78,5 @@ void NearMatchTest::digitPositionCarriesOverSlotsWithoutDigit()
     Roster members;
     members.loadFromBytes(fileOf({"KA5ZZ", "WXYAB"}));
     NearMatchFinder finder;
-    QCOMPARE(finder.SuggestNearMatches(members, QStringLiteral("K5AB")).calls, QStringList{"WXYAB"});
+    QCOMPARE(finder.suggest(members, QStringLiteral("K5AB")).calls, QStringList{"WXYAB"});
 }

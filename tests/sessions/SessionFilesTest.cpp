@@ -35,7 +35,7 @@ public:
     explicit Net(TestHome &home, QString netControlCall = QStringLiteral("K5ABC"))
         : home(home), session(home.folders().memberFilePath()), netControlCall(std::move(netControlCall))
     {
-        session.roster().LoadRoster();
+        session.roster().load();
         window.setWindowTitle(Caption);
         heading.setText(QStringLiteral("NET CONTROL"));
         netControl.setText(QStringLiteral("JOHN   K5ABC"));
@@ -50,7 +50,7 @@ public:
         for (const QString &call : calls) {
             const CheckinOutcome outcome = session.enter(call);
             if (outcome.kind == CheckinOutcome::Listed) {
-                stations.addItem(StationLine(session.roster().slot(outcome.slot)));
+                stations.addItem(stationLine(session.roster().slot(outcome.slot)));
                 checkins.setText(QString::number(stations.count()));
             }
         }
@@ -116,7 +116,7 @@ void SessionFilesTest::saveAsProposesTodaysLog()
     QCOMPARE(chooser.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(fileBytes(chosen), ThreeStationLog);
     QCOMPARE(net.files->logPath(), chosen);
-    QVERIFY(!net.session.SessionChanged);
+    QVERIFY(!net.session.sessionChanged);
     QVERIFY(!net.files->saveFailed());
     QCOMPARE(net.window.windowTitle(), Caption + QStringLiteral(" - 261215.txt"));
     QCOMPARE(net.returnsToCheckin, 1);
@@ -163,7 +163,7 @@ void SessionFilesTest::cancelledSaveAsCancelsSave()
 
     QCOMPARE(home.dialogs.choosers.size(), 1);
     QVERIFY(QDir(home.folders().sessionFolder()).isEmpty());
-    QVERIFY(net.session.SessionChanged);
+    QVERIFY(net.session.sessionChanged);
     QVERIFY(!net.files->saveFailed());
     QVERIFY(net.files->logPath().isEmpty());
     QVERIFY(home.dialogs.asked.isEmpty());
@@ -192,7 +192,7 @@ void SessionFilesTest::failedSaveKeepsNetUnsaved()
     QVERIFY(!net.files->saveAs());
 
     QVERIFY(net.files->saveFailed());
-    QVERIFY(net.session.SessionChanged);
+    QVERIFY(net.session.sessionChanged);
     QVERIFY(net.files->logPath().isEmpty());
     QCOMPARE(home.dialogs.asked.size(), 1);
     QCOMPARE(home.dialogs.asked.first().icon, Dialogs::Icon::Critical);
@@ -205,7 +205,7 @@ void SessionFilesTest::failedSaveKeepsNetUnsaved()
     home.dialogs.files = {net.logPath(QStringLiteral("261215.txt"))};
     QVERIFY(net.files->saveAs());
     QVERIFY(!net.files->saveFailed());
-    QVERIFY(!net.session.SessionChanged);
+    QVERIFY(!net.session.sessionChanged);
 }
 
 void SessionFilesTest::openedLogCanBeContinued()
@@ -233,7 +233,7 @@ void SessionFilesTest::openedLogCanBeContinued()
     QCOMPARE(next.checkins.text(), QStringLiteral("3"));
     QCOMPARE(next.window.windowTitle(), Caption + QStringLiteral(" - 261215.txt"));
     QCOMPARE(next.files->logPath(), path);
-    QVERIFY(!next.session.SessionChanged);
+    QVERIFY(!next.session.sessionChanged);
     QCOMPARE(next.heading.text(), QStringLiteral("NET CONTROL"));
 
     const Roster &roster = next.session.roster();
@@ -243,8 +243,8 @@ void SessionFilesTest::openedLogCanBeContinued()
     QCOMPARE(next.session.enter(QStringLiteral("W5XYZ")).kind, CheckinOutcome::Duplicate);
     const CheckinOutcome added = next.session.enter(QStringLiteral("KD5QQ"));
     QCOMPARE(added.kind, CheckinOutcome::Listed);
-    QCOMPARE(next.session.recordAt(4), roster.FindCall(QStringLiteral("KD5QQ")));
-    QVERIFY(next.session.SessionChanged);
+    QCOMPARE(next.session.recordAt(4), roster.findCall(QStringLiteral("KD5QQ")));
+    QVERIFY(next.session.sessionChanged);
 }
 
 void SessionFilesTest::openWithUnsavedChanges_data()
@@ -306,7 +306,7 @@ void SessionFilesTest::openWithUnsavedChanges()
     QCOMPARE(net.lines(), opened ? QStringList{" KD5QQ ANN PLANO"} : unsaved);
     QCOMPARE(net.checkins.text(), QString::number(net.lines().size()));
     QCOMPARE(net.session.checkinCount(), net.lines().size());
-    QCOMPARE(net.session.SessionChanged, !opened);
+    QCOMPARE(net.session.sessionChanged, !opened);
     // The net that was replaced is no longer checked in; a kept one still is.
     QCOMPARE(net.session.enter(QStringLiteral("W5XYZ")).kind,
              opened ? CheckinOutcome::Listed : CheckinOutcome::Duplicate);
@@ -318,7 +318,7 @@ void SessionFilesTest::cancelledOpenKeepsNet()
     home.writeMembers(Club);
     Net net(home);
     net.checkIn({"K5ABC", "W5XYZ"});
-    net.session.SessionChanged = false;
+    net.session.sessionChanged = false;
 
     QVERIFY(!net.files->open());   // nothing changed: no question, and the chooser is cancelled
 
@@ -347,7 +347,7 @@ void SessionFilesTest::badLogKeepsNet()
     QVERIFY(told.text.contains(QStringLiteral("could not be opened as a session log")));
     QVERIFY(told.text.contains(QStringLiteral("not text")));
     QCOMPARE(net.lines().size(), 2);
-    QVERIFY(net.session.SessionChanged);
+    QVERIFY(net.session.sessionChanged);
     QVERIFY(net.files->logPath().isEmpty());
     QCOMPARE(net.window.windowTitle(), Caption);
 }

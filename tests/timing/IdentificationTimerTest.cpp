@@ -2,7 +2,9 @@
 
 #include "TestHome.h"
 #include "app/MainMenu.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
+#include "roster/CheckinDesk.h"
 #include "roster/WideCaretLineEdit.h"
 #include "timing/IdentificationTimer.h"
 
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace MainWindowParts;
 
 namespace {
 
@@ -23,22 +27,22 @@ class Watch
 public:
     Watch() : window(home.services())
     {
-        window.startIdentificationTimer();
+        window.identificationTimer().start();
     }
 
     // One tick of the clock watch at the given time of day ("19:09:00").
     void tickAt(const QString &time)
     {
         home.clock.time = QDateTime(NetDay, QTime::fromString(time, QStringLiteral("HH:mm:ss")));
-        window.IDTimer_Timer();
+        window.identificationTimer().checkClock();
     }
 
     int alerts() const { return int(home.sounds.played.count(QStringLiteral("IDTime.wav"))); }
-    bool statusShown() const { return !window.lblStatus->isHidden(); }
-    bool idTimeShown() const { return !window.lblIDTime->isHidden(); }
+    bool statusShown() const { return !statusLabel(window)->isHidden(); }
+    bool idTimeShown() const { return !idAlertLabel(window)->isHidden(); }
 
     TestHome home;
-    frmMain window;
+    MainWindow window;
 };
 
 void writeFile(const QString &path)
@@ -86,13 +90,13 @@ void IdentificationTimerTest::schedule()
 
     QCOMPARE(watch.alerts(), alerts);
     QCOMPARE(watch.home.sounds.played.size(), alerts);
-    QCOMPARE(watch.window.Timer1.isActive(), alertOn);
-    QCOMPARE(watch.window.isIdAlertRunning(), alertOn);
+    QCOMPARE(watch.window.identificationTimer().blinkTimer().isActive(), alertOn);
+    QCOMPARE(watch.window.identificationTimer().isAlertRunning(), alertOn);
     QCOMPARE(watch.statusShown(), statusShown);
     // "ID TIME" appears with the first blink and is hidden when the alert ends.
     QVERIFY(!watch.idTimeShown());
     if (alertOn) {
-        watch.window.Timer1_Timer();
+        watch.window.identificationTimer().blink();
         QVERIFY(watch.idTimeShown());
     }
 }
@@ -100,27 +104,27 @@ void IdentificationTimerTest::schedule()
 void IdentificationTimerTest::timersAndBlink()
 {
     TestHome home;
-    frmMain w(home.services());
-    QVERIFY(!w.identification->IDTimer.isActive());
-    QVERIFY(!w.Timer1.isActive());
+    MainWindow w(home.services());
+    QVERIFY(!w.identificationTimer().clockWatch().isActive());
+    QVERIFY(!w.identificationTimer().blinkTimer().isActive());
 
-    w.startIdentificationTimer();
-    QVERIFY(w.identification->IDTimer.isActive());
-    QCOMPARE(w.identification->IDTimer.interval(), 1000);
+    w.identificationTimer().start();
+    QVERIFY(w.identificationTimer().clockWatch().isActive());
+    QCOMPARE(w.identificationTimer().clockWatch().interval(), 1000);
 
     home.clock.time = QDateTime(NetDay, QTime(19, 9, 0));
-    w.IDTimer_Timer();
-    QCOMPARE(w.Timer1.interval(), 200);
-    QCOMPARE(w.lblIDTime->text(), QStringLiteral("ID TIME"));
+    w.identificationTimer().checkClock();
+    QCOMPARE(w.identificationTimer().blinkTimer().interval(), 200);
+    QCOMPARE(idAlertLabel(w)->text(), QStringLiteral("ID TIME"));
     for (bool shown : {true, false, true}) {
-        w.Timer1_Timer();
-        QCOMPARE(!w.lblIDTime->isHidden(), shown);
+        w.identificationTimer().blink();
+        QCOMPARE(!idAlertLabel(w)->isHidden(), shown);
     }
     home.clock.time = QDateTime(NetDay, QTime(19, 9, 15));
-    w.IDTimer_Timer();
-    QVERIFY(w.lblIDTime->isHidden());
-    QVERIFY(!w.lblStatus->isHidden());
-    QVERIFY(w.identification->IDTimer.isActive());   // the watch goes on
+    w.identificationTimer().checkClock();
+    QVERIFY(idAlertLabel(w)->isHidden());
+    QVERIFY(!statusLabel(w)->isHidden());
+    QVERIFY(w.identificationTimer().clockWatch().isActive());   // the watch goes on
 }
 
 void IdentificationTimerTest::largeLabelOnlyOn1280x960_data()
@@ -137,8 +141,8 @@ void IdentificationTimerTest::largeLabelOnlyOn1280x960()
     QFETCH(QSize, screen);
     QFETCH(bool, large);
     Watch watch;
-    watch.window.identification->setScreenSize(screen);
-    QLabel *label = watch.window.lblIDTime;
+    watch.window.identificationTimer().setScreenSize(screen);
+    QLabel *label = idAlertLabel(watch.window);
     const int designSize = label->font().pointSize();
     const int designHeight = label->sizeHint().height();
     QVERIFY(designSize != 28);
@@ -148,7 +152,7 @@ void IdentificationTimerTest::largeLabelOnlyOn1280x960()
     // The red style of the label keeps the size: the text is drawn larger.
     QCOMPARE(label->sizeHint().height() > designHeight, large);
     watch.tickAt(QStringLiteral("19:09:15"));
-    QCOMPARE(watch.window.lblIDTime->font().pointSize(), large ? 28 : designSize);
+    QCOMPARE(idAlertLabel(watch.window)->font().pointSize(), large ? 28 : designSize);
 }
 
 void IdentificationTimerTest::soundIsLookedForNearTheOperator_data()
@@ -191,19 +195,19 @@ void IdentificationTimerTest::statusSetDuringAlertShowsAtItsEnd()
 {
     Watch watch;
     watch.home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
-    frmMain &w = watch.window;
-    w.menu->mnuOptionsDisableAutoInsert->setChecked(true);
-    w.Form_Load();
-    w.TxtChkin->setText(QStringLiteral("K5ABC"));
-    w.txtChkin_KeyDown(13, 0);
+    MainWindow &w = watch.window;
+    w.menu().disableAutoInsert->setChecked(true);
+    w.load();
+    callBox(w)->setText(QStringLiteral("K5ABC"));
+    w.checkinDesk().enterCall();
 
     watch.tickAt(QStringLiteral("19:09:00"));
-    w.TxtChkin->setText(QStringLiteral("K5ABC"));
-    w.txtChkin_KeyDown(13, 0);
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nDUPLICATE"));
-    QVERIFY(w.lblStatus->isHidden());
+    callBox(w)->setText(QStringLiteral("K5ABC"));
+    w.checkinDesk().enterCall();
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nDUPLICATE"));
+    QVERIFY(statusLabel(w)->isHidden());
 
     watch.tickAt(QStringLiteral("19:09:15"));
-    QVERIFY(!w.lblStatus->isHidden());
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("\r\nDUPLICATE"));
+    QVERIFY(!statusLabel(w)->isHidden());
+    QCOMPARE(statusLabel(w)->text(), QStringLiteral("\r\nDUPLICATE"));
 }

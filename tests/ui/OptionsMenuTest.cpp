@@ -4,8 +4,10 @@
 #include "app/MainMenu.h"
 #include "app/NetIdentity.h"
 #include "app/StartupValues.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
+#include "MainWindowParts.h"
 #include "roster/WideCaretLineEdit.h"
+#include "ui/OptionsMenu.h"
 
 #include <QAction>
 #include <QFile>
@@ -14,13 +16,15 @@
 #include <QMenu>
 #include <QTest>
 
+using namespace MainWindowParts;
+
 namespace {
 
 const QString Options = QStringLiteral("Options");
 
 QString stored(TestHome &home, const QString &key)
 {
-    return home.settings.ReadSetting(Options, key);
+    return home.settings.readSetting(Options, key);
 }
 
 } // namespace
@@ -39,7 +43,7 @@ void OptionsMenuTest::toggleStoresAtOnce()
     QFETCH(QString, entryName);
     QFETCH(QString, key);
     TestHome home;
-    frmMain w(home.services());
+    MainWindow w(home.services());
     QAction *option = w.findChild<QAction *>(entryName);
     QVERIFY(option);
     QVERIFY(!option->isChecked());
@@ -57,16 +61,16 @@ void OptionsMenuTest::restoreFromStoreWithOnlyFirstRunMarker()
 {
     TestHome home;
     home.writeMembers({{"**EOF*"}});
-    home.settings.WriteSetting(QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
-    frmMain w(home.services());
-    for (QAction *option : {w.menu->mnuOptionsDisableEnterKeyDing, w.menu->mnuOptionsDisableAutoInsert,
-                            w.menu->mnuOptionsDisableWindowFlash, w.menu->mnuOptionsChangeQRZLogin})
+    home.settings.writeSetting(QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
+    MainWindow w(home.services());
+    for (QAction *option : {w.menu().disableEnterKeyDing, w.menu().disableAutoInsert,
+                            w.menu().disableWindowFlash, w.menu().changeQrzLogin})
         option->setChecked(true);
 
-    w.Form_Load();
+    w.load();
 
-    for (QAction *option : {w.menu->mnuOptionsDisableEnterKeyDing, w.menu->mnuOptionsDisableAutoInsert,
-                            w.menu->mnuOptionsDisableWindowFlash, w.menu->mnuOptionsChangeQRZLogin})
+    for (QAction *option : {w.menu().disableEnterKeyDing, w.menu().disableAutoInsert,
+                            w.menu().disableWindowFlash, w.menu().changeQrzLogin})
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
     for (const char *key : {"Disable_AI", "Disable_EnterKeyDing", "Disable_WindowFlash"})
         QCOMPARE(stored(home, QLatin1String(key)), QStringLiteral("False"));
@@ -75,19 +79,19 @@ void OptionsMenuTest::restoreFromStoreWithOnlyFirstRunMarker()
 void OptionsMenuTest::restoreSetsMarksFromStoredValues()
 {
     TestHome home;
-    home.settings.WriteSetting(Options, QStringLiteral("Disable_AI"), QStringLiteral("True"));
-    home.settings.WriteSetting(Options, QStringLiteral("Disable_EnterKeyDing"), QStringLiteral("false"));
-    home.settings.WriteSetting(Options, QStringLiteral("Disable_WindowFlash"), QStringLiteral("yes"));
-    frmMain w(home.services());
-    w.menu->mnuOptionsDisableEnterKeyDing->setChecked(true);
+    home.settings.writeSetting(Options, QStringLiteral("Disable_AI"), QStringLiteral("True"));
+    home.settings.writeSetting(Options, QStringLiteral("Disable_EnterKeyDing"), QStringLiteral("false"));
+    home.settings.writeSetting(Options, QStringLiteral("Disable_WindowFlash"), QStringLiteral("yes"));
+    MainWindow w(home.services());
+    w.menu().disableEnterKeyDing->setChecked(true);
 
-    w.restoreOptions();
+    w.findChild<OptionsMenu *>()->restoreOptions();
 
-    QVERIFY(w.menu->mnuOptionsDisableAutoInsert->isChecked());
-    QVERIFY(!w.menu->mnuOptionsDisableEnterKeyDing->isChecked());
+    QVERIFY(w.menu().disableAutoInsert->isChecked());
+    QVERIFY(!w.menu().disableEnterKeyDing->isChecked());
     // A value edited outside the program that is not a truth value reads as unchecked
     // and is left as it is.
-    QVERIFY(!w.menu->mnuOptionsDisableWindowFlash->isChecked());
+    QVERIFY(!w.menu().disableWindowFlash->isChecked());
     QCOMPARE(stored(home, QStringLiteral("Disable_WindowFlash")), QStringLiteral("yes"));
     QCOMPARE(stored(home, QStringLiteral("Disable_EnterKeyDing")), QStringLiteral("false"));
 }
@@ -106,29 +110,29 @@ void OptionsMenuTest::storedDisableAutoInsertKeepsNetControlOut()
     QFETCH(QStringList, stations);
     TestHome home;
     home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
-    home.settings.WriteSetting(QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
-    home.settings.WriteSetting(Options, QStringLiteral("Disable_AI"), disableAI);
+    home.settings.writeSetting(QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
+    home.settings.writeSetting(Options, QStringLiteral("Disable_AI"), disableAI);
     NetIdentity identity;
-    identity.NetCtlName = QStringLiteral("JOE");
-    identity.NetCtlCall = QStringLiteral("K5ABC");
-    frmMain w(home.services(), StartupValues(), identity);
+    identity.netControlName = QStringLiteral("JOE");
+    identity.netControlCall = QStringLiteral("K5ABC");
+    MainWindow w(home.services(), StartupValues(), identity);
 
-    w.Form_Load();   // restores the options: the program has run before
+    w.load();   // restores the options: the program has run before
 
     QStringList lines;
-    for (int i = 0; i < w.lst1->count(); ++i)
-        lines.append(w.lst1->item(i)->text());
+    for (int i = 0; i < stationsList(w)->count(); ++i)
+        lines.append(stationsList(w)->item(i)->text());
     QCOMPARE(lines, stations);
     // The entry did not run at all: no refusal, no sound.
-    QCOMPARE(w.lblStatus->text(), QString());
+    QCOMPARE(statusLabel(w)->text(), QString());
     QCOMPARE(home.sounds.played, QStringList{});
 }
 
 void OptionsMenuTest::changeQrzLoginDoesNothing()
 {
     TestHome home;
-    frmMain w(home.services());
-    QAction *qrz = w.menu->mnuOptionsChangeQRZLogin;
+    MainWindow w(home.services());
+    QAction *qrz = w.menu().changeQrzLogin;
     QVERIFY(!qrz->isEnabled());
     qrz->trigger();
     QVERIFY(!qrz->isChecked());
@@ -154,16 +158,16 @@ void OptionsMenuTest::enterKeyBeep()
     QFETCH(QStringList, sounds);
     TestHome home;
     home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
-    frmMain w(home.services());
-    w.menu->mnuOptionsDisableAutoInsert->setChecked(true);
-    w.Form_Load();
+    MainWindow w(home.services());
+    w.menu().disableAutoInsert->setChecked(true);
+    w.load();
     if (disableDing)
-        w.menu->mnuOptionsDisableEnterKeyDing->trigger();
+        w.menu().disableEnterKeyDing->trigger();
 
-    QTest::keyClicks(w.TxtChkin, typed);
+    QTest::keyClicks(callBox(w), typed);
     QCOMPARE(home.sounds.played, QStringList{});   // typing the call is silent
-    QTest::keyClick(w.TxtChkin, Qt::Key_Return);
+    QTest::keyClick(callBox(w), Qt::Key_Return);
 
     QCOMPARE(home.sounds.played, sounds);
-    QCOMPARE(w.TxtChkin->text(), QString());
+    QCOMPARE(callBox(w)->text(), QString());
 }

@@ -1,4 +1,7 @@
+#include "FontSizeRulesTest.h"
+#include "MainWindowGeometryTest.h"
 #include "OptionsMenuTest.h"
+#include "RtfReaderTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -6,5 +9,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<OptionsMenuTest>(argc, argv);
+    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, RtfReaderTest>(argc, argv);
 }

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "AppServices.h"
+#include "NetIdentity.h"
+#include "StartupValues.h"
+#include "roster/CheckinOptions.h"
+#include "roster/CheckinSession.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class AboutDialog;
+class Appearance;
+class CheckinDesk;
+class CheckinPanel;
+class IdentificationTimer;
+class MainMenu;
+class MemberEditor;
+class MemberEditorPanel;
+class MenuShortcutGuard;
+class NetInfoPanel;
+class NetManagerDialog;
+class OptionsMenu;
+class ProgramEnd;
+class QPushButton;
+class SearchResultsPanel;
+class StationsPanel;
+
+// The main window, where the net is run: an assembly of the panels (net info, check-in,
+// stations, search results, member editor) and the objects that hold the run's state
+// (the check-in session with the roster, the options, the identity) and drive the panels
+// (CheckinDesk, MemberEditor, the identification timer, the appearance). It wires them
+// together and owns the ways out of the program.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(AppServices services, QWidget *parent = nullptr);
+    // The values and the identity that start-up settled.
+    MainWindow(AppServices services, StartupValues startup, NetIdentity identity, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Brings the window up: date caption, stored styles and options, member file,
+    // identification reminders, net control checked in first.
+    void load();
+    // Start-up found no net control: NET INFO says "NONE".
+    void showNoNetControl();
+    void focusCallBox();
+
+    // The ways out: "73" and File > Exit ask first; closing the window saves the styles
+    // and ends without asking; handleFailure reports a failed command and returns true
+    // when the program is ending (the caller then stops at once).
+    void askToEndNet();
+    void endOrderly();
+    bool handleFailure(const QString &description);
+    bool hasEnded() const { return ended_; }
+
+    // The net manager dialog: beside the window from NET INFO's button, modal from the menu.
+    void showNetManagerDialog();
+    void openNetManagerFromMenu();
+    void showAbout();
+
+    MainMenu &menu() { return *menu_; }
+    CheckinSession &session() { return session_; }
+    CheckinDesk &checkinDesk() { return *desk_; }
+    MemberEditor &memberEditor() { return *memberEditor_; }
+    Appearance &appearance() { return *appearance_; }
+    IdentificationTimer &identificationTimer() { return *identification_; }
+    const NetIdentity &identity() const { return identity_; }
+    const StartupValues &startupValues() const { return startup_; }
+
+signals:
+    // The program is over: every way out ends here, once.
+    void programEnded();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void buildPanels();
+    void buildControllers();
+    void connectCommands();
+    void onStationClicked();
+    void onStationSelected();
+    void onStationPressed(Qt::MouseButton button, const QPoint &globalPos);
+    void markExitPressed();
+    void loadMembers();
+    void showNetCaptions();
+    void checkInNetControl();
+    void endProgram();
+    QSize screenSize() const;
+
+    AppServices services_;
+    StartupValues startup_;
+    NetIdentity identity_;
+    CheckinSession session_;
+    CheckinOptions options_;
+
+    MainMenu *menu_;
+    NetInfoPanel *netInfo_;
+    CheckinPanel *checkinPanel_;
+    StationsPanel *stationsPanel_;
+    SearchResultsPanel *searchPanel_;
+    MemberEditorPanel *editorPanel_;
+    QPushButton *exitButton_;
+
+    CheckinDesk *desk_;
+    MemberEditor *memberEditor_;
+    OptionsMenu *optionsMenu_;
+    IdentificationTimer *identification_;
+    MenuShortcutGuard *shortcutGuard_;
+    std::unique_ptr<Appearance> appearance_;
+    std::unique_ptr<ProgramEnd> programEnd_;
+    QPointer<NetManagerDialog> netManagerDialog_;
+    QPointer<AboutDialog> about_;
+    bool ended_ = false;
+};

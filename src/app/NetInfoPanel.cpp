@@ -1,0 +1,177 @@
+#include "NetInfoPanel.h"
+
+#include "platform/SettingsStore.h"
+#include "ui/BoundedLabel.h"
+
+#include <QAccessible>
+#include <QGridLayout>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QString &accessibleName = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    if (!accessibleName.isEmpty())
+        label->setAccessibleName(accessibleName);
+    return label;
+}
+
+void showWithCaption(QLabel *label, const QString &caption, const QString &text);
+
+QLabel *makeFigure(QWidget *parent, const char *name, const QString &accessibleName)
+{
+    QLabel *figure = makeLabel(parent, name, QString());
+    showWithCaption(figure, accessibleName, QStringLiteral("0"));
+    QFont font = figure->font();
+    font.setPointSize(16);
+    font.setBold(true);
+    figure->setFont(font);
+    figure->setAlignment(Qt::AlignCenter);
+    return figure;
+}
+
+// Shows a figure or caption and says it to screen readers with its caption ("Check ins: 10"),
+// so the value is heard and not only the caption.
+void showWithCaption(QLabel *label, const QString &caption, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleName(caption + QStringLiteral(": ") + text.simplified());
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+NetInfoPanel::NetInfoPanel(QWidget *parent)
+    : QGroupBox(QStringLiteral("NET INFO"), parent)
+{
+    // Object names are the keys stored styles are restored by.
+    setObjectName(QStringLiteral("fraFormData"));
+    checkinsCaption_ = makeLabel(this, "Label6", QStringLiteral("CHECK INS"));
+    checkinsFigure_ = makeFigure(this, "lblChkins", QStringLiteral("Check ins"));
+    powerCaption_ = makeLabel(this, "Label1", QStringLiteral("POWER"));
+    powerETally_ = makeFigure(this, "lblPwrE", QStringLiteral("Power E tally"));
+    powerCTally_ = makeFigure(this, "lblPwrC", QStringLiteral("Power C tally"));
+    powerECaption_ = makeLabel(this, "Label8", QStringLiteral("E"));
+    powerCCaption_ = makeLabel(this, "Label10", QStringLiteral("C"));
+    membersCaption_ = makeLabel(this, "Label5", QStringLiteral("  MEMBERS"));
+    membersFigure_ = makeFigure(this, "lblMembers", QStringLiteral("Members"));
+    netControlCaption_ = makeLabel(this, "Label4", QStringLiteral("NET CONTROL"));
+    netControlLabel_ = new BoundedLabel(this);
+    netControlLabel_->setObjectName(QStringLiteral("lblNetCtl"));
+    netManagerCaption_ = makeLabel(this, "Label2", QStringLiteral("NET MANAGER"));
+    netManagerLabel_ = new BoundedLabel(this);
+    netManagerLabel_->setObjectName(QStringLiteral("lblNetMgr"));
+    changeManagerButton_ = new QPushButton(QStringLiteral("CHANGE"), this);
+    changeManagerButton_->setObjectName(QStringLiteral("CmdChange"));
+    changeManagerButton_->setAccessibleName(QStringLiteral("Change net manager"));
+    changeManagerButton_->setFocusPolicy(Qt::NoFocus);
+    for (QLabel *label : {powerECaption_, powerCCaption_})
+        label->setAlignment(Qt::AlignCenter);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(checkinsCaption_, 0, 0);
+    grid->addWidget(checkinsFigure_, 1, 0);
+    grid->addWidget(powerCaption_, 0, 1, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(powerETally_, 1, 1);
+    grid->addWidget(powerCTally_, 1, 2);
+    grid->addWidget(powerECaption_, 2, 1);
+    grid->addWidget(powerCCaption_, 2, 2);
+    grid->addWidget(membersCaption_, 0, 3);
+    grid->addWidget(membersFigure_, 1, 3);
+    grid->addWidget(netControlCaption_, 0, 4);
+    grid->addWidget(netControlLabel_, 1, 4);
+    grid->addWidget(netManagerCaption_, 0, 5);
+    grid->addWidget(netManagerLabel_, 1, 5);
+    grid->addWidget(changeManagerButton_, 1, 6);
+    grid->setColumnStretch(4, 2);
+    grid->setColumnStretch(5, 2);
+
+    connect(changeManagerButton_, &QPushButton::clicked, this, &NetInfoPanel::changeManagerRequested);
+    for (QLabel *tally : {powerETally_, powerCTally_}) {
+        // Reachable with Tab too: Plus or Up counts one, Minus or Down takes one away.
+        tally->setFocusPolicy(Qt::StrongFocus);
+        tally->setAccessibleDescription(QStringLiteral("Press Plus or Up to count one, Minus or Down to take one away"));
+        tally->installEventFilter(this);
+    }
+}
+
+void NetInfoPanel::showMemberCount(int count, bool markLimits)
+{
+    showWithCaption(membersFigure_, QStringLiteral("Members"), QString::number(count));
+    if (!markLimits)
+        return;
+    if (count == 350)
+        membersFigure_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
+    else if (count == 390)
+        membersFigure_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+}
+
+void NetInfoPanel::showCheckins(int count)
+{
+    showWithCaption(checkinsFigure_, QStringLiteral("Check ins"), QString::number(count));
+}
+
+int NetInfoPanel::checkinsFigure() const
+{
+    return int(SettingValue::boundedNumber(checkinsFigure_->text(), 0, 1e9, 0));
+}
+
+void NetInfoPanel::setNetControl(const QString &caption)
+{
+    showWithCaption(netControlLabel_, QStringLiteral("Net control"), caption);
+}
+
+QString NetInfoPanel::netControl() const
+{
+    return netControlLabel_->text();
+}
+
+void NetInfoPanel::setNetManager(const QString &caption)
+{
+    showWithCaption(netManagerLabel_, QStringLiteral("Net manager"), caption);
+}
+
+QString NetInfoPanel::netManager() const
+{
+    return netManagerLabel_->text();
+}
+
+bool NetInfoPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A quick second press arrives as a double click; it counts as a press too.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const bool tally = watched == powerCTally_ || watched == powerETally_;
+    if (press && tally) {
+        countPower(static_cast<QLabel *>(watched), static_cast<QMouseEvent *>(event)->button() == Qt::RightButton);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && tally) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Up:
+            countPower(static_cast<QLabel *>(watched), false);
+            return true;
+        case Qt::Key_Minus:
+        case Qt::Key_Down:
+            countPower(static_cast<QLabel *>(watched), true);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void NetInfoPanel::countPower(QLabel *tally, bool takeAway)
+{
+    int value = int(SettingValue::boundedNumber(tally->text(), 0, 1e9, 0));
+    value = takeAway ? std::max(0, value - 1) : value + 1;
+    showWithCaption(tally, tally == powerETally_ ? QStringLiteral("Power E tally") : QStringLiteral("Power C tally"),
+                    QString::number(value));
+}

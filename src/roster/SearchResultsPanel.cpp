@@ -1,0 +1,79 @@
+#include "SearchResultsPanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+SearchResultsPanel::SearchResultsPanel(QWidget *parent)
+    : QGroupBox(QStringLiteral("SEARCH RESULTS"), parent)
+{
+    setObjectName(QStringLiteral("FraSearch"));
+    // Blinking hides the frame; it keeps its place so nothing around it moves.
+    QSizePolicy keep = sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    setSizePolicy(keep);
+
+    unknownCaption_ = new QLabel(QStringLiteral("UNKNOWN"), this);
+    suggestCaption_ = new QLabel(QStringLiteral("SUGGEST"), this);
+    unknownCalls_ = new QListWidget(this);
+    unknownCalls_->setObjectName(QStringLiteral("lstNF"));
+    unknownCalls_->setAccessibleName(QStringLiteral("Unknown calls"));
+    suggestions_ = new QListWidget(this);
+    suggestions_->setObjectName(QStringLiteral("lstSG"));
+    suggestions_->setAccessibleName(QStringLiteral("Suggested members"));
+    for (QListWidget *list : {unknownCalls_, suggestions_})
+        list->setFocusPolicy(Qt::StrongFocus);
+    clearButton_ = new QPushButton(QStringLiteral("CLEAR"), this);
+    clearButton_->setObjectName(QStringLiteral("cmdHide"));
+    clearButton_->setAccessibleName(QStringLiteral("Clear search results"));
+    clearButton_->setFocusPolicy(Qt::NoFocus);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(unknownCaption_, 0, 0);
+    grid->addWidget(suggestCaption_, 0, 1);
+    grid->addWidget(unknownCalls_, 1, 0);
+    grid->addWidget(suggestions_, 1, 1);
+    grid->addWidget(clearButton_, 2, 0, 1, 2, Qt::AlignHCenter);
+
+    connect(clearButton_, &QPushButton::clicked, this, &SearchResultsPanel::clearRequested);
+    flashTimer_.setInterval(FlashIntervalMs);
+    connect(&flashTimer_, &QTimer::timeout, this, &SearchResultsPanel::flashStep);
+}
+
+void SearchResultsPanel::addUnknown(const QString &call, const QStringList &suggestedCalls)
+{
+    unknownCalls_->addItem(call);
+    suggestions_->addItems(suggestedCalls);
+}
+
+void SearchResultsPanel::clearLists()
+{
+    unknownCalls_->clear();
+    suggestions_->clear();
+}
+
+void SearchResultsPanel::setListPointSize(int points)
+{
+    for (QListWidget *list : {unknownCalls_, suggestions_}) {
+        QFont font = list->font();
+        font.setPointSize(points);
+        list->setFont(font);
+    }
+}
+
+void SearchResultsPanel::flash()
+{
+    flashTimer_.setInterval(FlashIntervalMs);
+    flashTimer_.start();
+}
+
+void SearchResultsPanel::flashStep()
+{
+    flashToggle_ = !flashToggle_;
+    setHidden(flashToggle_);
+    if (++flashTicks_ >= FlashTicks) {
+        flashTimer_.stop();
+        flashTicks_ = 0;
+    }
+}
