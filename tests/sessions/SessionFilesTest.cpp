@@ -3,7 +3,7 @@
 #include "TestHome.h"
 #include "roster/CheckinSession.h"
 #include "sessions/SessionFiles.h"
-#include "sessions/WidgetSessionWindow.h"
+#include "WidgetSessionWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "SessionWindow.h"
+#include "sessions/SessionWindow.h"
 
 #include <functional>
 
 class QLabel;
 class QListWidget;
 
-// The session log commands' view of the main window's controls: the stations list, the
-// CHECK INS figure, the NET CONTROL heading and caption, the window's caption. The
+// A stand-in for the main window's controls, made of plain widgets: the stations list,
+// the CHECK INS figure, the NET CONTROL heading and caption, the window's caption. The
 // heading and caption of today's net control are remembered when an opened log first
 // names another station, and come back when a later log names the net control again.
 class WidgetSessionWindow : public SessionWindow
