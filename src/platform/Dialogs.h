@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
-// The questions and notices the program puts to the operator. Every box names its
-// buttons, its icon and its default button; a box without a title of its own carries
-// the program's title. Tests answer through a scripted stand-in.
+// The questions and notices the program puts to the operator, and the choosers it offers.
+// Every box names its buttons, its icon and its default button; a box without a title of
+// its own carries the program's title. A chooser opens on the value it is given and
+// answers nothing when the operator cancels. Tests answer through a scripted stand-in.
 class Dialogs
 {
 public:
@@ -17,6 +22,10 @@ public:
     virtual ~Dialogs() = default;
     virtual Button message(QWidget *parent, const QString &title, const QString &text,
                            Buttons buttons, Icon icon, Button defaultButton) = 0;
+
+    // Font name, size in points, bold and italic; nothing when cancelled.
+    virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
+    virtual std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) = 0;
 
     static QString programTitle() { return QStringLiteral("Kestrelo Net"); }
 };

@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 
 namespace {
@@ -51,4 +53,22 @@ Dialogs::Button QtDialogs::message(QWidget *parent, const QString &title, const 
     case QMessageBox::Ok: return Button::Ok;
     default: return Button::Cancel;   // Escape and the title-bar close count as Cancel
     }
+}
+
+std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial)
+{
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, initial, parent);
+    if (!chosen)
+        return std::nullopt;
+    return font;
+}
+
+std::optional<QColor> QtDialogs::chooseColour(QWidget *parent, const QColor &initial)
+{
+    // An invalid colour is the dialog's answer to Cancel.
+    const QColor colour = QColorDialog::getColor(initial, parent);
+    if (!colour.isValid())
+        return std::nullopt;
+    return colour;
 }

@@ -5,8 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-// Answers message boxes from a script and remembers what was asked. With the script
-// empty it answers the box's default button.
+// Answers message boxes and choosers from scripts and remembers what was asked. With
+// its script empty a message box answers its default button and a chooser is cancelled.
 class FakeDialogs : public Dialogs
 {
 public:
@@ -23,6 +23,16 @@ public:
     Button message(QWidget *parent, const QString &title, const QString &text,
                    Buttons buttons, Icon icon, Button defaultButton) override;
 
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
+    std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
+
     QList<Button> answers;
     QList<Asked> asked;
+
+    // Each answer is a choice, or nothing for Cancel.
+    QList<std::optional<QFont>> fontAnswers;
+    QList<std::optional<QColor>> colourAnswers;
+    // The values the choosers opened on.
+    QList<QFont> fontsOffered;
+    QList<QColor> coloursOffered;
 };
