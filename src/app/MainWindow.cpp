@@ -94,7 +94,7 @@ void MainWindow::buildPanels()
     for (QWidget *panel : std::initializer_list<QWidget *>{picture_, netInfo_, exitButton_, checkinPanel_, editorPanel_,
                                                           searchPanel_, stationsPanel_, preamble_})
         surface_->addPanel(panel);
-    InitialStyles::apply(*this, *surface_);
+    InitialStyles::apply(*this, *surface_, InitialStyles::scaleFor(screenSize()));
 
     const QSize design = ProportionalLayout::designSize();
     resize(design.width(), design.height() + menuBar()->sizeHint().height());
@@ -204,13 +204,13 @@ void MainWindow::restoreAppearance()
     surface_->setLineColour(ColourValue::toColor(appearance_->lineColour));
 }
 
-// The window's size as it starts, within the screen start-up measured, is the size every
-// later resize scales the controls' fonts from.
+// The window's size as it starts, nine tenths of the screen start-up measured, is the
+// size every later resize scales the controls' fonts from.
 void MainWindow::recordStartGeometry()
 {
     const QSize screen = screenSize();
     if (!screen.isEmpty())
-        resize(size().boundedTo(screen * 9 / 10));
+        resize(screen * 9 / 10);
     layout()->activate();
     startGeometry_ = std::make_unique<StartupGeometry>(
         StartupGeometry::record(*surface_, Twips::fromPixels(surface_->size())));

@@ -24,6 +24,8 @@ CheckinPanel::CheckinPanel(QWidget *parent)
     statusLabel_->setObjectName(QStringLiteral("lblStatus"));
     statusLabel_->setAccessibleName(QStringLiteral("Status"));
     statusLabel_->setWordWrap(true);
+    // Every status begins with a line break: a low status line shows the words, not the break.
+    statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     statusLabel_->setVisible(false);
 
     idAlertLabel_ = new QLabel(QStringLiteral("ID TIME"), this);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -61,11 +63,11 @@ const QList<Style> &styles()
     return table;
 }
 
-void applyStyle(const QList<QWidget *> &controls, const Style &style)
+void applyStyle(const QList<QWidget *> &controls, const Style &style, double scale)
 {
     ControlStyle::changeFont(controls, [&](QFont &f) {
         f.setFamily(style.family);
-        f.setPointSizeF(style.points);
+        f.setPointSizeF(style.points * scale);
         f.setBold(style.bold);
         f.setItalic(false);
     });
@@ -81,11 +83,26 @@ void applyStyle(const QList<QWidget *> &controls, const Style &style)
 
 namespace InitialStyles {
 
-void apply(QWidget &window, QWidget &controls)
+QSize designScreen()
+{
+    return QSize(1600, 1000);
+}
+
+double scaleFor(QSize screen)
+{
+    if (screen.isEmpty())
+        return 1;
+    const double scale = std::min(double(screen.width()) / designScreen().width(),
+                                  double(screen.height()) / designScreen().height());
+    // Half or twice the drawn sizes at most: small print stays readable, large print on screen.
+    return std::clamp(scale, 0.5, 2.0);
+}
+
+void apply(QWidget &window, QWidget &controls, double scale)
 {
     ControlStyle::setBackground(&window, ColourValue::toColor(Workspace));
     for (const Style &style : styles())
-        applyStyle(ControlStyle::find(controls, style.controls), style);
+        applyStyle(ControlStyle::find(controls, style.controls), style, scale);
 }
 
 } // namespace InitialStyles

@@ -1,4 +1,6 @@
 #include "AppearanceTest.h"
+#include "FormatCommandsTest.h"
+#include "MainWindowLayoutTest.h"
 #include "NetManagerTest.h"
 #include "ProgramEndTest.h"
 #include "SettingsFileTest.h"
@@ -13,5 +15,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // As in the program: dialogs closing never end the run.
     QApplication::setQuitOnLastWindowClosed(false);
-    return runTests<StartupTest, NetManagerTest, ProgramEndTest, AppearanceTest, WholeNetTest, SettingsFileTest>(argc, argv);
+    return runTests<StartupTest, NetManagerTest, ProgramEndTest, AppearanceTest, WholeNetTest, SettingsFileTest,
+                    MainWindowLayoutTest, FormatCommandsTest>(argc, argv);
 }
