@@ -41,6 +41,8 @@ class NoDialogs : public Dialogs
 {
 public:
     Button message(QWidget *, const QString &, const QString &, Buttons, Icon, Button b) override { return b; }
+    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<QColor> chooseColour(QWidget *, const QColor &) override { return std::nullopt; }
 };
 
 QString callOf(int i)
