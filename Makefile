@@ -35,9 +35,10 @@ package: build
 	cd $(RELEASE_DIR) && cpack -B $(CURDIR)/$(PACKAGE_DIR)
 
 # The test build uses clang so that the fuzz target builds beside the tests,
-# and AddressSanitizer with UndefinedBehaviorSanitizer so a memory fault fails the run.
+# and AddressSanitizer with UndefinedBehaviorSanitizer so a memory fault fails the run;
+# the benchmarks build there too and run once, briefly, so they keep up with the code.
 test: deps
-	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON -DKESTRELO_BENCH=ON
 	cmake --build $(TEST_DIR)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure
 
@@ -47,7 +48,7 @@ bench: deps
 	$(BENCH_DIR)/bench/kestrelo-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON -DKESTRELO_BENCH=ON
 	cmake --build $(TEST_DIR) --target fuzz-member-file fuzz-rtf
 	mkdir -p $(TEST_DIR)/fuzz-corpus $(TEST_DIR)/fuzz-corpus-rtf
 	$(TEST_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus fuzz/corpus

@@ -3,20 +3,23 @@
 // load of a full member file.
 #include "app/AppServices.h"
 #include "app/MainMenu.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sounds.h"
+#include "roster/CheckinDesk.h"
 #include "roster/NearMatchFinder.h"
+#include "roster/StationsPanel.h"
 #include "roster/Roster.h"
 #include "roster/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,10 +40,28 @@ public:
     void toggle(Lock) override {}
 };
 
+class NoClipboard : public Clipboard
+{
+public:
+    void setText(const QString &) override {}
+    QString text() const override { return {}; }
+};
+
 class NoDialogs : public Dialogs
 {
 public:
     Button message(QWidget *, const QString &, const QString &, Buttons, Icon, Button b) override { return b; }
+    std::optional<QString> openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFileName(QWidget *, const QString &, const QString &, const QString &,
+                                        const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<QColor> chooseColour(QWidget *, const QColor &) override { return std::nullopt; }
 };
 
 QString callOf(int i)
@@ -76,21 +97,24 @@ void CheckinOfMember(benchmark::State &state)
     NoDialogs dialogs;
     SystemClock clock;
     NoLocks locks;
-    frmMain window(AppServices{settings, sounds, dialogs, clock, folders, locks});
-    window.menu->mnuOptionsDisableAutoInsert->setChecked(true);
-    window.Form_Load();
+    NoClipboard clipboard;
+    MainWindow window(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
+    window.menu().disableAutoInsert->setChecked(true);
+    window.load();
+    QLineEdit *callBox = window.findChild<QLineEdit *>(QStringLiteral("TxtChkin"));
+    auto *stations = window.findChild<StationsPanel *>();
 
     int next = 0;
     for (auto _ : state) {
         if (next == 399) {
             state.PauseTiming();
             window.session().clearStations();
-            window.lst1->clear();
+            stations->clear();
             next = 0;
             state.ResumeTiming();
         }
-        window.TxtChkin->setText(callOf(next++));
-        window.txtChkin_KeyDown(13, 0);
+        callBox->setText(callOf(next++));
+        window.checkinDesk().enterCall();
     }
 }
 BENCHMARK(CheckinOfMember)->Unit(benchmark::kMicrosecond);

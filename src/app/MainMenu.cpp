@@ -58,12 +58,26 @@ MainMenu::MainMenu(QMainWindow *window)
     formatMenu = addMenu(bar, "mnuFormat", QStringLiteral("F&ormat"));
     formatControlsMenu = formatMenu->addMenu(QStringLiteral("CONTROLS"));
     formatControlsMenu->setObjectName(QStringLiteral("mnuFormatControls"));
+    formatControlsFont = addEntry(formatControlsMenu, "mnuFormatControlsFont", QStringLiteral("Fo&nt"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    formatControlsFontColour = addEntry(formatControlsMenu, "mnuFormatControlsColor", QStringLiteral("Font Co&lor"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    formatControlsBackground = addEntry(formatControlsMenu, "mnuFormatControlsBackgroundColor", QStringLiteral("Backg&round Color"), QKeySequence(Qt::CTRL | Qt::Key_R));
     formatFormMenu = formatMenu->addMenu(QStringLiteral("FORM"));
     formatFormMenu->setObjectName(QStringLiteral("mnuFormatForm"));
+    formatFormFont = addEntry(formatFormMenu, "mnuFormatFormFont", QStringLiteral("Font"));
+    formatFormFontColour = addEntry(formatFormMenu, "mnuFormatFormFontColor", QStringLiteral("Font Color"));
+    formatFormBackground = addEntry(formatFormMenu, "mnuFormatFormBackgroundColor", QStringLiteral("Background Color"));
+    formatFormLineColour = addEntry(formatFormMenu, "mnuFormatFormLineColor", QStringLiteral("Line Color"));
     formatFormDataMenu = formatMenu->addMenu(QStringLiteral("FormData"));
     formatFormDataMenu->setObjectName(QStringLiteral("mnuFormatFormData"));
+    formatFormDataFont = addEntry(formatFormDataMenu, "mnuFormatFormDataFont", QStringLiteral("Font"));
+    formatFormDataFontColour = addEntry(formatFormDataMenu, "mnuFormatFormDataFontColor", QStringLiteral("Font Color"));
+    formatMemberColour = addEntry(formatFormDataMenu, "mnuFormatFormDataMemberColor", QStringLiteral("Member Color"));
     formatPreambleMenu = formatMenu->addMenu(QStringLiteral("Preamble"));
     formatPreambleMenu->setObjectName(QStringLiteral("mnuFormatPreamble"));
+    formatPreambleFont = addEntry(formatPreambleMenu, "mnuFormatPreambleFont", QStringLiteral("Font"));
+    formatPreambleFontColour = addEntry(formatPreambleMenu, "mnuFormatPreambleFontColor", QStringLiteral("Font Color"));
+    formatPreambleSaveChanges = addEntry(formatPreambleMenu, "mnuFormatPreambleSaveChanges", QStringLiteral("Save Changes"),
+                                         QKeySequence(Qt::ALT | Qt::Key_Backspace));
 
     reportsMenu = addMenu(bar, "mnuReports", QStringLiteral("&Reports"));
     monthlyReport = addEntry(reportsMenu, "mnuReportsMonthly", QStringLiteral("&Monthly Report"), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -78,8 +92,7 @@ MainMenu::MainMenu(QMainWindow *window)
     helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
     about = addEntry(helpMenu, "mnuHelpAbout", QStringLiteral("A&bout"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
-    // Restyling is not part of this release yet: its entries stand in their places,
-    // greyed out, so nothing offers a command that does nothing.
-    for (QMenu *later : {formatControlsMenu, formatFormMenu, formatFormDataMenu, formatPreambleMenu})
-        later->setEnabled(false);
+    // The preamble is never written back, so "Save Changes" has nothing to do: it stands
+    // in its place, greyed out.
+    formatPreambleSaveChanges->setEnabled(false);
 }

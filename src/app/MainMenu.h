@@ -32,9 +32,22 @@ public:
 
     QMenu *formatMenu;
     QMenu *formatControlsMenu;
+    QAction *formatControlsFont;
+    QAction *formatControlsFontColour;
+    QAction *formatControlsBackground;
     QMenu *formatFormMenu;
+    QAction *formatFormFont;
+    QAction *formatFormFontColour;
+    QAction *formatFormBackground;
+    QAction *formatFormLineColour;
     QMenu *formatFormDataMenu;
+    QAction *formatFormDataFont;
+    QAction *formatFormDataFontColour;
+    QAction *formatMemberColour;
     QMenu *formatPreambleMenu;
+    QAction *formatPreambleFont;
+    QAction *formatPreambleFontColour;
+    QAction *formatPreambleSaveChanges;
 
     QMenu *reportsMenu;
     QAction *monthlyReport;

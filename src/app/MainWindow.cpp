@@ -12,6 +12,7 @@
 #include "members/MemberEditor.h"
 #include "members/MemberEditorPanel.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
@@ -28,15 +29,26 @@
 #include "sessions/SessionFiles.h"
 #include "timing/IdentificationTimer.h"
 #include "ui/Appearance.h"
+#include "ui/ColourValue.h"
+#include "ui/ControlScaling.h"
+#include "ui/FormatCommands.h"
+#include "ui/InitialStyles.h"
+#include "ui/LayoutSurface.h"
 #include "ui/OptionsMenu.h"
+#include "ui/PreamblePanel.h"
+#include "ui/ProportionalLayout.h"
+#include "ui/ScaledPicture.h"
+#include "ui/StartupGeometry.h"
+#include "ui/StoredStyles.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -67,37 +79,30 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildPanels()
 {
     menu_ = new MainMenu(this);
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
+    surface_ = new LayoutSurface(this);
+    setCentralWidget(surface_);
 
-    netInfo_ = new NetInfoPanel(central);
-    checkinPanel_ = new CheckinPanel(central);
-    stationsPanel_ = new StationsPanel(central);
-    searchPanel_ = new SearchResultsPanel(central);
-    editorPanel_ = new MemberEditorPanel(central);
-    exitButton_ = new QPushButton(QStringLiteral("73"), central);
+    picture_ = new ScaledPicture(surface_);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setAccessibleName(QStringLiteral("Kestrelo Net"));
+    picture_->load(shippedDataFolder() + QStringLiteral("/NetBanner.png"));
+    netInfo_ = new NetInfoPanel(surface_);
+    checkinPanel_ = new CheckinPanel(surface_);
+    stationsPanel_ = new StationsPanel(surface_);
+    searchPanel_ = new SearchResultsPanel(surface_);
+    editorPanel_ = new MemberEditorPanel(surface_);
+    preamble_ = new PreamblePanel(surface_);
+    exitButton_ = new QPushButton(QStringLiteral("73"), surface_);
     exitButton_->setObjectName(QStringLiteral("CmdExit"));
     exitButton_->setAccessibleName(QStringLiteral("73, end the net"));
     exitButton_->setFocusPolicy(Qt::NoFocus);
-    exitButton_->setMinimumSize(72, 56);
-    QFont exitFont = exitButton_->font();
-    exitFont.setPointSize(20);
-    exitFont.setBold(true);
-    exitButton_->setFont(exitFont);
+    for (QWidget *panel : std::initializer_list<QWidget *>{picture_, netInfo_, exitButton_, checkinPanel_, editorPanel_,
+                                                          searchPanel_, stationsPanel_, preamble_})
+        surface_->addPanel(panel);
+    InitialStyles::apply(*this, *surface_, InitialStyles::scaleFor(screenSize()));
 
-    // A plain arrangement: NET INFO and "73" across the top, the check-in and search
-    // panels on the left, the stations list beside them.
-    auto *grid = new QGridLayout(central);
-    grid->addWidget(netInfo_, 0, 0, 1, 2);
-    grid->addWidget(exitButton_, 0, 2, Qt::AlignCenter);
-    grid->addWidget(checkinPanel_, 1, 0);
-    grid->addWidget(editorPanel_, 2, 0);
-    grid->addWidget(searchPanel_, 3, 0);
-    grid->addWidget(stationsPanel_, 1, 1, 3, 2);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 3);
-    grid->setRowStretch(3, 1);
-    resize(1100, 700);
+    const QSize design = ProportionalLayout::designSize();
+    resize(design.width(), design.height() + menuBar()->sizeHint().height());
     setFocusProxy(checkinPanel_->callBox());
 }
 
@@ -111,7 +116,7 @@ void MainWindow::buildControllers()
                                      services_.dialogs, options_, {menu_->addMember, menu_->changeNetManager}, this);
     identification_ = new IdentificationTimer(*checkinPanel_->idAlertLabel(), *checkinPanel_->statusLabel(),
                                               services_.sounds, services_.clock, services_.folders, this);
-    appearance_ = std::make_unique<Appearance>(*this, *centralWidget());
+    appearance_ = std::make_unique<Appearance>(*this, *surface_);
     programEnd_ = std::make_unique<ProgramEnd>(services_, *appearance_);
     sessionView_ = std::make_unique<MainWindowSessionView>(*this, *stationsPanel_, *netInfo_, identity_.netControlCall,
                                                            [this] {
@@ -119,6 +124,12 @@ void MainWindow::buildControllers()
                                                                desk_->focusCallBox();
                                                            });
     sessionFiles_ = new SessionFiles(*sessionView_, session_, services_.dialogs, services_.clock, services_.folders, this);
+    formatCommands_ = new FormatCommands({menu_->formatControlsFont, menu_->formatControlsFontColour,
+                                          menu_->formatControlsBackground, menu_->formatFormFont,
+                                          menu_->formatFormFontColour, menu_->formatFormBackground,
+                                          menu_->formatFormLineColour, menu_->formatFormDataFont,
+                                          menu_->formatFormDataFontColour, menu_->formatMemberColour},
+                                         *this, *surface_, *appearance_, services_.dialogs, services_.settings, this);
 }
 
 void MainWindow::connectCommands()
@@ -150,6 +161,22 @@ void MainWindow::connectCommands()
     connect(netInfo_, &NetInfoPanel::changeManagerRequested, this, &MainWindow::showNetManagerDialog);
     connect(menu_->changeNetManager, &QAction::triggered, this, &MainWindow::openNetManagerFromMenu);
     connect(menu_->about, &QAction::triggered, this, &MainWindow::showAbout);
+    connectFormatCommands();
+}
+
+void MainWindow::connectFormatCommands()
+{
+    const auto backToCallBox = [this] {
+        desk_->showWideCaret();
+        desk_->focusCallBox();
+    };
+    connect(formatCommands_, &FormatCommands::applied, this, backToCallBox);
+    connect(menu_->formatPreambleFont, &QAction::triggered, this, [this, backToCallBox] {
+        if (preamble_->chooseSelectionFont(services_.dialogs, services_.settings, screenSize()))
+            backToCallBox();
+    });
+    connect(menu_->formatPreambleFontColour, &QAction::triggered, this,
+            [this] { preamble_->chooseSelectionColour(services_.dialogs); });
 }
 
 void MainWindow::load()
@@ -157,6 +184,7 @@ void MainWindow::load()
     // Every panel is built by now: the menu's shortcuts must win in all their text boxes.
     shortcutGuard_->guardTextBoxes();
 
+    recordStartGeometry();
     const QDate today = services_.clock.now().date();
     startup_.reportMonth = StartupValues::reportMonthOf(today, QLocale::system());
     setNumLock(services_.locks, false);
@@ -168,14 +196,15 @@ void MainWindow::load()
     menu_->deleteMember->setEnabled(false);
 
     SettingsStore &store = services_.settings;
-    if (!store.readSetting(QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty()) {
-        appearance_->restore(store);
-        desk_->setSearchListPointSize(appearance_->controlsFontSize);
+    firstRun_ = store.readSetting(QStringLiteral("First"), QStringLiteral("Firstime")).isEmpty();
+    if (!firstRun_) {
+        restoreAppearance();
         removeEarlierReleaseKeys(store);
         optionsMenu_->restoreOptions();
     }
     showNetCaptions();
     loadMembers();
+    preamble_->load(services_.folders.preamblePath());
 
     identification_->setScreenSize(screenSize());
     // Exactly the operator who said YES at start-up hears the identification reminders.
@@ -183,6 +212,61 @@ void MainWindow::load()
         identification_->start();
     if (options_.autoInsert)
         checkInNetControl();
+}
+
+void MainWindow::restoreAppearance()
+{
+    StoredStyles::forgetEarlierReleaseStyles(services_.settings);
+    appearance_->restore(services_.settings);
+    desk_->setSearchListPointSize(appearance_->controlsFontSize);
+    surface_->setLineColour(ColourValue::toColor(appearance_->lineColour));
+}
+
+// The window's size as it starts, nine tenths of the screen start-up measured, is the
+// size every later resize scales the controls' fonts from.
+void MainWindow::recordStartGeometry()
+{
+    const QSize screen = screenSize();
+    if (!screen.isEmpty())
+        resize(screen * 9 / 10);
+    layout()->activate();
+    startGeometry_ = std::make_unique<StartupGeometry>(
+        StartupGeometry::record(*surface_, Twips::fromPixels(surface_->size())));
+    surface_->arrangement().setStartGeometry(startGeometry_.get());
+}
+
+// Every resize carries the fonts to the new size; a maximised window takes the stored
+// sizes again instead.
+void MainWindow::followResize()
+{
+    if (!startGeometry_)
+        return;
+    const auto scaling =
+        ControlScaling::forResize(startGeometry_->clientSize(), Twips::fromPixels(surface_->size()), windowState());
+    if (!scaling)
+        return;
+    startGeometry_->scaleFonts(*surface_, *scaling);
+    if (firstRun_)
+        return;
+    if (isMaximized()) {
+        appearance_->applyMaximisedSizes(services_.settings);
+        desk_->setSearchListPointSize(appearance_->controlsFontSize);
+        update();
+    }
+    desk_->showWideCaret();
+}
+
+// Showing and resizing the window put the keyboard where the operator's next keys belong.
+// Repaints do not: the blinking reminder repaints often and must leave the focus alone.
+void MainWindow::takeFocusAfterLayout()
+{
+    if (memberEditor_->isChangingCall()) {
+        editorPanel_->newCallBox()->setCaret(5, 35);
+        editorPanel_->newCallBox()->setFocus();
+    } else if (!memberEditor_->isAdding()) {
+        desk_->showWideCaret();
+        desk_->focusCallBox();
+    }
 }
 
 void MainWindow::checkInNetControl()
@@ -338,6 +422,29 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 {
     desk_->showWideCaret();
     QMainWindow::mousePressEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    followResize();
+    if (startGeometry_ && !isMinimized())
+        takeFocusAfterLayout();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (startGeometry_)
+        takeFocusAfterLayout();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Some window systems tell of maximising only after the resize it brought.
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        followResize();
 }
 
 // ---- Dialogs beside the window

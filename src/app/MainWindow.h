@@ -15,7 +15,9 @@ class AboutDialog;
 class Appearance;
 class CheckinDesk;
 class CheckinPanel;
+class FormatCommands;
 class IdentificationTimer;
+class LayoutSurface;
 class MainMenu;
 class MemberEditor;
 class MemberEditorPanel;
@@ -23,18 +25,22 @@ class MenuShortcutGuard;
 class NetInfoPanel;
 class NetManagerDialog;
 class OptionsMenu;
+class PreamblePanel;
 class ProgramEnd;
 class ReportWindow;
 class SessionFiles;
 class SessionWindow;
 class QPushButton;
+class ScaledPicture;
 class SearchResultsPanel;
+class StartupGeometry;
 class StationsPanel;
 
 // The main window, where the net is run: an assembly of the panels (net info, check-in,
-// stations, search results, member editor) and the objects that hold the run's state
-// (the check-in session with the roster, the options, the identity) and drive the panels
-// (CheckinDesk, MemberEditor, the identification timer, the appearance). It wires them
+// stations, search results, member editor, preamble), laid out in proportion to the
+// window, and the objects that hold the run's state (the check-in session with the
+// roster, the options, the identity) and drive the panels (CheckinDesk, MemberEditor,
+// the identification timer, the appearance and its Format commands). It wires them
 // together and owns the ways out of the program.
 class MainWindow : public QMainWindow
 {
@@ -75,6 +81,9 @@ public:
     MemberEditor &memberEditor() { return *memberEditor_; }
     SessionFiles &sessionFiles() { return *sessionFiles_; }
     Appearance &appearance() { return *appearance_; }
+    FormatCommands &formatCommands() { return *formatCommands_; }
+    LayoutSurface &surface() { return *surface_; }
+    PreamblePanel &preamble() { return *preamble_; }
     IdentificationTimer &identificationTimer() { return *identification_; }
     const NetIdentity &identity() const { return identity_; }
     const StartupValues &startupValues() const { return startup_; }
@@ -87,6 +96,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildPanels();
@@ -100,6 +112,11 @@ private:
     void loadMembers();
     void showNetCaptions();
     void checkInNetControl();
+    void recordStartGeometry();
+    void restoreAppearance();
+    void followResize();
+    void takeFocusAfterLayout();
+    void connectFormatCommands();
     void endProgram();
     QSize screenSize() const;
 
@@ -110,6 +127,9 @@ private:
     CheckinOptions options_;
 
     MainMenu *menu_;
+    LayoutSurface *surface_;
+    ScaledPicture *picture_;
+    PreamblePanel *preamble_;
     NetInfoPanel *netInfo_;
     CheckinPanel *checkinPanel_;
     StationsPanel *stationsPanel_;
@@ -123,6 +143,9 @@ private:
     IdentificationTimer *identification_;
     MenuShortcutGuard *shortcutGuard_;
     std::unique_ptr<Appearance> appearance_;
+    FormatCommands *formatCommands_;
+    std::unique_ptr<StartupGeometry> startGeometry_;
+    bool firstRun_ = true;
     std::unique_ptr<ProgramEnd> programEnd_;
     std::unique_ptr<SessionWindow> sessionView_;
     SessionFiles *sessionFiles_;

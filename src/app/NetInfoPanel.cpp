@@ -4,7 +4,6 @@
 #include "ui/BoundedLabel.h"
 
 #include <QAccessible>
-#include <QGridLayout>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -27,10 +26,6 @@ QLabel *makeFigure(QWidget *parent, const char *name, const QString &accessibleN
 {
     QLabel *figure = makeLabel(parent, name, QString());
     showWithCaption(figure, accessibleName, QStringLiteral("0"));
-    QFont font = figure->font();
-    font.setPointSize(16);
-    font.setBold(true);
-    figure->setFont(font);
     figure->setAlignment(Qt::AlignCenter);
     return figure;
 }
@@ -74,24 +69,6 @@ NetInfoPanel::NetInfoPanel(QWidget *parent)
     for (QLabel *label : {powerECaption_, powerCCaption_})
         label->setAlignment(Qt::AlignCenter);
 
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(checkinsCaption_, 0, 0);
-    grid->addWidget(checkinsFigure_, 1, 0);
-    grid->addWidget(powerCaption_, 0, 1, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(powerETally_, 1, 1);
-    grid->addWidget(powerCTally_, 1, 2);
-    grid->addWidget(powerECaption_, 2, 1);
-    grid->addWidget(powerCCaption_, 2, 2);
-    grid->addWidget(membersCaption_, 0, 3);
-    grid->addWidget(membersFigure_, 1, 3);
-    grid->addWidget(netControlCaption_, 0, 4);
-    grid->addWidget(netControlLabel_, 1, 4);
-    grid->addWidget(netManagerCaption_, 0, 5);
-    grid->addWidget(netManagerLabel_, 1, 5);
-    grid->addWidget(changeManagerButton_, 1, 6);
-    grid->setColumnStretch(4, 2);
-    grid->setColumnStretch(5, 2);
-
     connect(changeManagerButton_, &QPushButton::clicked, this, &NetInfoPanel::changeManagerRequested);
     for (QLabel *tally : {powerETally_, powerCTally_}) {
         // Reachable with Tab too: Plus or Up counts one, Minus or Down takes one away.
@@ -106,10 +83,12 @@ void NetInfoPanel::showMemberCount(int count, bool markLimits)
     showWithCaption(membersFigure_, QStringLiteral("Members"), QString::number(count));
     if (!markLimits)
         return;
-    if (count == 350)
-        membersFigure_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
-    else if (count == 390)
-        membersFigure_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    // Through the palette, where the Member Color command finds the colour shown.
+    if (count != 350 && count != 390)
+        return;
+    QPalette palette = membersFigure_->palette();
+    palette.setColor(QPalette::WindowText, count == 350 ? QColor(255, 255, 0) : QColor(255, 0, 0));
+    membersFigure_->setPalette(palette);
 }
 
 void NetInfoPanel::showCheckins(int count)

@@ -194,7 +194,8 @@ void SplashWindow::handOver()
     handedOver_ = true;
     handOverTimer_.stop();
     MainWindow &main = touchMainWindow_();
-    main.show();
+    // The net fills the screen; the window's own size is what it returns to.
+    main.showMaximized();
     main.raise();
     main.activateWindow();
     main.focusCallBox();

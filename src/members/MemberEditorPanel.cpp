@@ -2,7 +2,6 @@
 
 #include "roster/WideCaretLineEdit.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,13 +32,6 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     return button;
 }
 
-void keepPlaceWhenHidden(QWidget *widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
-
 } // namespace
 
 MemberEditorPanel::MemberEditorPanel(QWidget *parent)
@@ -50,9 +42,6 @@ MemberEditorPanel::MemberEditorPanel(QWidget *parent)
 
     modeLabel_ = makeLabel(this, "lblMode", QString());
     modeLabel_->setAccessibleName(QStringLiteral("Editor mode"));
-    QFont modeFont = modeLabel_->font();
-    modeFont.setBold(true);
-    modeLabel_->setFont(modeFont);
     saveButton_ = makeButton(this, "cmdSave", QStringLiteral("&Save"), QStringLiteral("Save member"));
     cancelButton_ = makeButton(this, "cmdCancel", QStringLiteral("&Cancel"), QStringLiteral("Cancel member change"));
 
@@ -66,27 +55,8 @@ MemberEditorPanel::MemberEditorPanel(QWidget *parent)
     qthCaption_ = makeLabel(this, "lblCS", QStringLiteral("QTH"));
     qthBox_ = makeBox(this, "TxtCS", QStringLiteral("Member QTH"), qthCaption_);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{newCallCaption_, newCallBox_, nameCaption_, nameBox_,
-                                                       qthCaption_, qthBox_, cancelButton_})
-        keepPlaceWhenHidden(w);
     showNewCall(false);
     cancelButton_->hide();
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(modeLabel_, 0, 0);
-    grid->addWidget(saveButton_, 0, 1);
-    grid->addWidget(cancelButton_, 0, 2);
-    grid->addWidget(newCallBox_, 1, 0);
-    grid->addWidget(newCallCaption_, 1, 1, 1, 2);
-    grid->addWidget(callBox_, 2, 0);
-    grid->addWidget(callCaption_, 2, 1, 1, 2);
-    grid->addWidget(nameBox_, 3, 0);
-    grid->addWidget(nameCaption_, 3, 1, 1, 2);
-    grid->addWidget(qthBox_, 4, 0, 1, 2);
-    grid->addWidget(qthCaption_, 4, 2);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
 
     setTabOrder(newCallBox_, callBox_);
     setTabOrder(callBox_, nameBox_);

@@ -6,10 +6,10 @@ class QLabel;
 class QPushButton;
 class WideCaretLineEdit;
 
-// "MEMBER INFO": the editor panel's controls, laid out as the operator knows them: the
-// mode caption and the Save and Cancel buttons on top, then the new-call, call, name and
-// QTH boxes, each with its caption at its right. Controls that the modes hide keep their
-// place, so the panel never jumps. It holds the controls; MemberEditor decides what they do.
+// "MEMBER INFO": the editor panel's controls: the mode caption and the Save and Cancel
+// buttons, then the new-call, call, name and QTH boxes, each with its caption. The main
+// window's arrangement places them, so controls that the modes hide keep their place and
+// the panel never jumps. It holds the controls; MemberEditor decides what they do.
 class MemberEditorPanel : public QGroupBox
 {
     Q_OBJECT

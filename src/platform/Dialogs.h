@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <optional>
 
 class QWidget;
 
-// The questions, notices and file choosers the program puts to the operator. Every box
-// names its buttons, its icon and its default button; a box without a title of its own
-// carries the program's title. A chooser tells a cancel (no value) from a chosen file.
-// Tests answer through a scripted stand-in.
+// The questions and notices the program puts to the operator, and the choosers it offers
+// (files, fonts, colours). Every box names its buttons, its icon and its default button; a
+// box without a title of its own carries the program's title. A chooser opens on the
+// value it is given and answers nothing when the operator cancels. Tests answer through
+// a scripted stand-in.
 class Dialogs
 {
 public:
@@ -32,6 +35,9 @@ public:
     // replaced. A name typed without an extension gets `defaultSuffix`.
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
                                                 const QString &filter, const QString &defaultSuffix) = 0;
+    // Font name, size in points, bold and italic; nothing when cancelled.
+    virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
+    virtual std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) = 0;
 
     static QString programTitle() { return QStringLiteral("Kestrelo Net"); }
 };

@@ -1,6 +1,8 @@
 #include "QtDialogs.h"
 
 #include <QFileDialog>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -93,4 +95,22 @@ std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &t
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(proposedPath);
     return chosenFile(dialog);
+}
+
+std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial)
+{
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, initial, parent);
+    if (!chosen)
+        return std::nullopt;
+    return font;
+}
+
+std::optional<QColor> QtDialogs::chooseColour(QWidget *parent, const QColor &initial)
+{
+    // An invalid colour is the dialog's answer to Cancel.
+    const QColor colour = QColorDialog::getColor(initial, parent);
+    if (!colour.isValid())
+        return std::nullopt;
+    return colour;
 }

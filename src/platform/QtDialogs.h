@@ -2,7 +2,7 @@
 
 #include "Dialogs.h"
 
-// Dialogs as the standard Qt message boxes and file dialogs.
+// Dialogs as the standard Qt message boxes, file, font and colour dialogs.
 class QtDialogs : public Dialogs
 {
 public:
@@ -12,4 +12,6 @@ public:
                                         const QString &filter) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
                                         const QString &filter, const QString &defaultSuffix) override;
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
+    std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
 };

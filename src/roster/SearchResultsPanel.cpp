@@ -1,6 +1,5 @@
 #include "SearchResultsPanel.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +14,9 @@ SearchResultsPanel::SearchResultsPanel(QWidget *parent)
     setSizePolicy(keep);
 
     unknownCaption_ = new QLabel(QStringLiteral("UNKNOWN"), this);
+    unknownCaption_->setObjectName(QStringLiteral("LblNF1"));
     suggestCaption_ = new QLabel(QStringLiteral("SUGGEST"), this);
+    suggestCaption_->setObjectName(QStringLiteral("lblSG"));
     unknownCalls_ = new QListWidget(this);
     unknownCalls_->setObjectName(QStringLiteral("lstNF"));
     unknownCalls_->setAccessibleName(QStringLiteral("Unknown calls"));
@@ -28,13 +29,6 @@ SearchResultsPanel::SearchResultsPanel(QWidget *parent)
     clearButton_->setObjectName(QStringLiteral("cmdHide"));
     clearButton_->setAccessibleName(QStringLiteral("Clear search results"));
     clearButton_->setFocusPolicy(Qt::NoFocus);
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(unknownCaption_, 0, 0);
-    grid->addWidget(suggestCaption_, 0, 1);
-    grid->addWidget(unknownCalls_, 1, 0);
-    grid->addWidget(suggestions_, 1, 1);
-    grid->addWidget(clearButton_, 2, 0, 1, 2, Qt::AlignHCenter);
 
     connect(clearButton_, &QPushButton::clicked, this, &SearchResultsPanel::clearRequested);
     flashTimer_.setInterval(FlashIntervalMs);

@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 
 StationsPanel::StationsPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("STATIONS IN THE NET"), parent)
@@ -16,11 +15,6 @@ StationsPanel::StationsPanel(QWidget *parent)
     stationsList_->setFocusPolicy(Qt::StrongFocus);
     // Every line has the same height; without this each new line lays out the whole list.
     stationsList_->setUniformItemSizes(true);
-    QFont font = stationsList_->font();
-    font.setPointSize(12);
-    stationsList_->setFont(font);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(stationsList_);
 
     connect(stationsList_, &QListWidget::itemClicked, this, &StationsPanel::lineClicked);
     connect(stationsList_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -9,11 +9,12 @@ class SettingsStore;
 // (the lists and entry boxes), "Form" (captions, frames, window background, line colour)
 // and "FormData" (the net information values). Each group is saved from its reference
 // control (the stations list; the POWER caption and the window; the net manager) and
-// restored by object name onto every member the window has; a control not built yet is passed over. A restored style belongs to its
-// control alone: the controls inside a restyled frame keep their own. A stored size
-// outside 1 to 288 points, or a colour that is not a 32-bit number, leaves its controls
-// as they are (the lists take 10 points). A save reaches the file in one write. When to
-// save and restore is the main window's decision.
+// restored by object name onto every member the window has; a control not built yet is
+// passed over. A restored style belongs to its control alone: the controls inside a
+// restyled frame keep their own. A stored size outside 1 to 288 points, or a colour that
+// is not a 32-bit number, leaves its controls as they are (the lists take 10 points). A
+// save reaches the file in one write. When to save and restore is the main window's
+// decision.
 class Appearance
 {
 public:
@@ -24,6 +25,9 @@ public:
     void save(SettingsStore &store) const;
     // The "Screen" and "Form" keys without the line colour, as the failure path saves them.
     void saveScreenAndForm(SettingsStore &store) const;
+    // A maximised window takes the stored sizes again, some of them without the largest
+    // size start-up holds them to.
+    void applyMaximisedSizes(const SettingsStore &store);
 
     // The colour of the window's grid lines, as a stored colour value (black until restored).
     qint32 lineColour = 0;
@@ -34,8 +38,6 @@ private:
     void restoreScreen(const SettingsStore &store);
     void restoreForm(const SettingsStore &store);
     void restoreFormData(const SettingsStore &store);
-    QList<QWidget *> find(const QStringList &names) const;
-    QWidget *findOne(const QString &name) const;
 
     QWidget &window_;
     QWidget &controls_;

@@ -9,6 +9,8 @@
 #include "roster/WideCaretLineEdit.h"
 #include "ui/Appearance.h"
 #include "ui/ColourValue.h"
+#include "app/MainMenu.h"
+#include <QAction>
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -204,4 +206,78 @@ void AppearanceTest::listSize()
     QCOMPARE(stationsList(*w)->font().pointSize(), points);
     QCOMPARE(suggestions(*w)->font().pointSize(), points);
     QCOMPARE(w->appearance().controlsFontSize, points);
+}
+
+void AppearanceTest::storedBackground_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QColor>("shown"); // invalid: the design's green stays
+    QTest::newRow("blue") << "16711680" << QColor(0, 0, 255);
+    QTest::newRow("a system colour") << "-2147483633" << QGuiApplication::palette().color(QPalette::Button);
+    QTest::newRow("beyond 32 bits") << "4294967296" << QColor();
+    QTest::newRow("1e10") << "1e10" << QColor();
+    QTest::newRow("below 32 bits") << "-2147483649" << QColor();
+    QTest::newRow("words") << "green" << QColor();
+    QTest::newRow("empty") << "" << QColor();
+}
+
+void AppearanceTest::storedBackground()
+{
+    QFETCH(QString, stored);
+    QFETCH(QColor, shown);
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    AppTest::write(home.settings, {"First/Firstime=FALSE", "Screen/BGCOLOR=" + stored});
+    auto w = loadedWindow(home);
+    const QColor expected = shown.isValid() ? shown : QColor(0, 255, 0);
+    QCOMPARE(stationsList(*w)->palette().color(QPalette::Base), expected);
+    QCOMPARE(callBox(*w)->palette().color(QPalette::Base), expected);
+}
+
+void AppearanceTest::earlierReleaseDefaultsGiveWayOnce_data()
+{
+    // What a release without the Format menu stored: the toolkit's plain styles.
+    const QStringList plain = {"First/Firstime=FALSE", "Screen/Font=Sans Serif", "Screen/Bold=False",
+                               "Screen/Italic=False", "Screen/Size=12", "Screen/FGCOLOR=0",
+                               "Screen/BGCOLOR=16777215", "Form/FGCOLOR=0", "Form/BGCOLOR=15724527",
+                               "Form/Font=Sans Serif", "Form/Bold=False", "Form/Italic=False", "Form/Size=9",
+                               "FormData/Font=Sans Serif", "FormData/Bold=False", "FormData/Italic=False",
+                               "FormData/Size=9", "FormData/FontColor=0", "Form/LineColor=0",
+                               "Options/Disable_AI=True", "Report/Sessions=4"};
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("designShown");
+    QTest::newRow("plain styles of an earlier release") << plain << true;
+    QTest::newRow("written by this release") << plain + QStringList{"First/InitialStyles=True"} << false;
+    QTest::newRow("bold captions chosen by hand") << plain + QStringList{"Form/Bold=True"} << false;
+    QTest::newRow("red lines chosen by hand") << plain + QStringList{"Form/LineColor=255"} << false;
+}
+
+void AppearanceTest::earlierReleaseDefaultsGiveWayOnce()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, designShown);
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    AppTest::write(home.settings, entries);
+    const MainWindow design(home.services());
+    {
+        auto w = loadedWindow(home);
+        const QColor green(0, 255, 0), white(255, 255, 255);
+        QCOMPARE(stationsList(*w)->palette().color(QPalette::Base), designShown ? green : white);
+        QCOMPARE(stationsList(*w)->font().family(), designShown ? stationsList(design)->font().family() : "Sans Serif");
+        QCOMPARE(part<QLabel>(*w, "Label1")->palette().color(QPalette::WindowText),
+                 designShown ? white : QColor(0, 0, 0));
+        QCOMPARE(netManagerLabel(*w)->font().bold(), designShown);
+        // Nothing else the file holds is lost.
+        QVERIFY(w->menu().disableAutoInsert->isChecked());
+        QCOMPARE(AppTest::entry(home.settings, QStringLiteral("Report/Sessions")), QStringLiteral("Report/Sessions=4"));
+        QCOMPARE(AppTest::entry(home.settings, QStringLiteral("Screen/Font")),
+                 designShown ? QStringLiteral("Screen/Font absent") : QStringLiteral("Screen/Font=Sans Serif"));
+        w->close();
+    }
+    // From now on the styles are the ones this window stored.
+    QCOMPARE(home.settings.readSetting(QStringLiteral("First"), QStringLiteral("InitialStyles")), QStringLiteral("True"));
+    auto w = loadedWindow(home);
+    QCOMPARE(stationsList(*w)->palette().color(QPalette::Base), designShown ? QColor(0, 255, 0) : QColor(255, 255, 255));
+    QCOMPARE(netManagerLabel(*w)->font().bold(), designShown);
 }

@@ -15,4 +15,8 @@ private slots:
     void earlierReleaseStylesReachTheirControls();
     void listSize_data();
     void listSize();
+    void storedBackground_data();
+    void storedBackground();
+    void earlierReleaseDefaultsGiveWayOnce_data();
+    void earlierReleaseDefaultsGiveWayOnce();
 };

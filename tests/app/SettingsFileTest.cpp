@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,7 +107,11 @@ void SettingsFileTest::hostileStoredNumbers()
     for (const QString &key : NumberKeys)
         entries.append(key + u'=' + stored);
     AppTest::write(home.settings, entries);
-    const MainWindow builtIn(home.services());
+    // The design's sizes follow the screen, so the built-in window is built for the same one.
+    StartupValues onThisScreen;
+    onThisScreen.screenWidthPx = QGuiApplication::primaryScreen()->size().width();
+    onThisScreen.screenHeightPx = QGuiApplication::primaryScreen()->size().height();
+    const MainWindow builtIn(home.services(), onThisScreen, NetIdentity());
 
     Program program(home.services());
     AppTest::answerUserDialog([](OperatorDialog &dialog) { sayYes(dialog); });

@@ -1,4 +1,6 @@
 #include "AppearanceTest.h"
+#include "FormatCommandsTest.h"
+#include "MainWindowLayoutTest.h"
 #include "NetManagerTest.h"
 #include "ProgramEndTest.h"
 #include "SessionCommandsTest.h"
@@ -15,5 +17,5 @@ int main(int argc, char *argv[])
     // As in the program: dialogs closing never end the run.
     QApplication::setQuitOnLastWindowClosed(false);
     return runTests<StartupTest, NetManagerTest, ProgramEndTest, AppearanceTest, WholeNetTest, SettingsFileTest,
-                    SessionCommandsTest>(argc, argv);
+                    SessionCommandsTest, MainWindowLayoutTest, FormatCommandsTest>(argc, argv);
 }

@@ -337,24 +337,26 @@ void CheckinWindowTest::powerTallies()
 void CheckinWindowTest::membersFigureColours_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("style");
-    QTest::newRow("349") << 349 << "";
-    QTest::newRow("350 yellow") << 350 << "color: rgb(255, 255, 0);";
-    QTest::newRow("351") << 351 << "";
-    QTest::newRow("390 red") << 390 << "color: rgb(255, 0, 0);";
+    QTest::addColumn<QColor>("colour"); // invalid: the design's blue
+    QTest::newRow("349") << 349 << QColor();
+    QTest::newRow("350 yellow") << 350 << QColor(255, 255, 0);
+    QTest::newRow("351") << 351 << QColor();
+    QTest::newRow("390 red") << 390 << QColor(255, 0, 0);
 }
 
 void CheckinWindowTest::membersFigureColours()
 {
     QFETCH(int, count);
-    QFETCH(QString, style);
+    QFETCH(QColor, colour);
     QList<QStringList> members;
     for (int i = 0; i < count; ++i)
         members.append({QStringLiteral("K%1%2%3").arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260))});
     members.append({"**EOF*"});
     Net net(members);
     QCOMPARE(membersFigure(*net.window)->text(), QString::number(count));
-    QCOMPARE(membersFigure(*net.window)->styleSheet(), style);
+    // In the palette, where the Member Color command finds it.
+    QCOMPARE(membersFigure(*net.window)->palette().color(QPalette::WindowText), colour.isValid() ? colour : QColor(0, 0, 255));
+    QCOMPARE(membersFigure(*net.window)->styleSheet(), QString());
 }
 
 void CheckinWindowTest::unreadableMemberFileIsReported()

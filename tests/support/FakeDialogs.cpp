@@ -25,3 +25,15 @@ std::optional<QString> FakeDialogs::nextFile()
 {
     return files.isEmpty() ? std::nullopt : files.takeFirst();
 }
+
+std::optional<QFont> FakeDialogs::chooseFont(QWidget *, const QFont &initial)
+{
+    fontsOffered.append(initial);
+    return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.takeFirst();
+}
+
+std::optional<QColor> FakeDialogs::chooseColour(QWidget *, const QColor &initial)
+{
+    coloursOffered.append(initial);
+    return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.takeFirst();
+}

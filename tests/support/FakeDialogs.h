@@ -5,9 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-// Answers message boxes and file choosers from scripts and remembers what was asked.
-// With the message script empty it answers the box's default button; with the file
-// script empty a chooser is cancelled.
+// Answers message boxes and choosers from scripts and remembers what was asked. With
+// its script empty a message box answers its default button and a chooser is cancelled.
 class FakeDialogs : public Dialogs
 {
 public:
@@ -39,10 +38,20 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
                                         const QString &filter, const QString &defaultSuffix) override;
 
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
+    std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
+
     QList<Button> answers;
     QList<Asked> asked;
     QList<std::optional<QString>> files;
     QList<Chooser> choosers;
+
+    // Each answer is a choice, or nothing for Cancel.
+    QList<std::optional<QFont>> fontAnswers;
+    QList<std::optional<QColor>> colourAnswers;
+    // The values the choosers opened on.
+    QList<QFont> fontsOffered;
+    QList<QColor> coloursOffered;
 
 private:
     std::optional<QString> nextFile();

@@ -149,8 +149,8 @@ void IdentificationTimerTest::largeLabelOnlyOn1280x960()
 
     watch.tickAt(QStringLiteral("19:09:00"));
     QCOMPARE(label->font().pointSize(), large ? 28 : designSize);
-    // The red style of the label keeps the size: the text is drawn larger.
-    QCOMPARE(label->sizeHint().height() > designHeight, large);
+    // Nothing else holds the label to its design size: the text is drawn at the new one.
+    QCOMPARE(label->sizeHint().height() != designHeight, large);
     watch.tickAt(QStringLiteral("19:09:15"));
     QCOMPARE(idAlertLabel(watch.window)->font().pointSize(), large ? 28 : designSize);
 }

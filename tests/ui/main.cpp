@@ -1,6 +1,7 @@
 #include "FontSizeRulesTest.h"
 #include "MainWindowGeometryTest.h"
 #include "OptionsMenuTest.h"
+#include "PreamblePanelTest.h"
 #include "RtfReaderTest.h"
 #include "TestHome.h"
 
@@ -9,5 +10,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, RtfReaderTest>(argc, argv);
+    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, RtfReaderTest, PreamblePanelTest>(argc, argv);
 }

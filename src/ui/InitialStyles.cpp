@@ -1,0 +1,108 @@
+#include "InitialStyles.h"
+
+#include "ColourValue.h"
+#include "ControlStyle.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+#include <optional>
+
+namespace {
+
+// Colour values as the settings file keeps them; the top bit names a desktop colour.
+constexpr qint32 Workspace = qint32(0x8000000C);
+constexpr qint32 ButtonShadow = qint32(0x80000010);
+constexpr qint32 WindowText = qint32(0x80000008);
+constexpr qint32 White = 0xFFFFFF;
+constexpr qint32 Blue = 0xFF0000;
+constexpr qint32 Green = 0x00FF00;
+constexpr qint32 Red = 0x0000FF;
+
+const QString Arial = QStringLiteral("Arial");
+
+struct Style
+{
+    QStringList controls;
+    QString family;
+    double points;
+    bool bold;
+    std::optional<qint32> text;
+    std::optional<qint32> background;
+};
+
+// Frames first, so that what is inside them is styled after them.
+const QList<Style> &styles()
+{
+    static const QList<Style> table = {
+        {{"Fra1", "FraStations", "fraFormData", "fraInfo"}, Arial, 13.5, true, White, ButtonShadow},
+        {{"FraSearch"}, Arial, 13.5, false, White, ButtonShadow},
+        {{"fraAdd"}, QStringLiteral("MS Sans Serif"), 9.75, true, White, ButtonShadow},
+
+        {{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "LblNF1", "lblSG"}, Arial, 12, true, White, {}},
+        {{"Label8", "Label10"}, Arial, 20.25, true, White, {}},
+        {{"LblNew", "lblName", "lblCS"}, Arial, 9, true, White, {}},
+        {{"lblCall"}, Arial, 10.5, true, White, {}},
+        {{"lblMode"}, Arial, 12, true, WindowText, {}},
+
+        {{"lblChkins", "lblPwrC", "lblPwrE", "lblMembers"}, Arial, 24, true, Blue, {}},
+        {{"lblNetCtl", "lblNetMgr"}, Arial, 13.5, true, Blue, {}},
+
+        {{"TxtChkin"}, Arial, 28.5, true, {}, Green},
+        {{"lst1"}, Arial, 10.5, false, {}, Green},
+        {{"lstNF", "lstSG"}, Arial, 12, false, {}, Green},
+        {{"TxtNew", "txtCall", "txtName", "TxtCS"}, Arial, 10.5, false, {}, {}},
+
+        {{"lblIDTime"}, Arial, 36, true, Red, {}},
+        {{"lblStatus"}, Arial, 18, true, Red, {}},
+        {{"CmdExit"}, Arial, 24, true, {}, Red},
+        {{"CmdChange"}, Arial, 12, true, {}, Green},
+    };
+    return table;
+}
+
+void applyStyle(const QList<QWidget *> &controls, const Style &style, double scale)
+{
+    ControlStyle::changeFont(controls, [&](QFont &f) {
+        f.setFamily(style.family);
+        f.setPointSizeF(style.points * scale);
+        f.setBold(style.bold);
+        f.setItalic(false);
+    });
+    for (QWidget *w : controls) {
+        if (style.text)
+            ControlStyle::setTextColour(w, ColourValue::toColor(*style.text));
+        if (style.background)
+            ControlStyle::setBackground(w, ColourValue::toColor(*style.background));
+    }
+}
+
+} // namespace
+
+namespace InitialStyles {
+
+QSize designScreen()
+{
+    return QSize(1600, 1000);
+}
+
+double scaleFor(QSize screen)
+{
+    if (screen.isEmpty())
+        return 1;
+    const double scale = std::min(double(screen.width()) / designScreen().width(),
+                                  double(screen.height()) / designScreen().height());
+    // Half or twice the drawn sizes at most: small print stays readable, large print on screen.
+    return std::clamp(scale, 0.5, 2.0);
+}
+
+void apply(QWidget &window, QWidget &controls, double scale)
+{
+    ControlStyle::setBackground(&window, ColourValue::toColor(Workspace));
+    for (const Style &style : styles())
+        applyStyle(ControlStyle::find(controls, style.controls), style, scale);
+}
+
+} // namespace InitialStyles

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// The main window's design: the fonts and colours its controls have until stored styles
+// or the Format commands change them. Grey frames with white captions on the workspace
+// grey, white captions, blue figures, green lists and check-in box, a red "73". Colours
+// named after the desktop's roles (workspace, button shadow, window text) follow its
+// palette. Controls are found by object name; one that is missing is passed over.
+//
+// The point sizes are drawn for a screen of designScreen() pixels; on another screen they
+// are carried to it once, by the smaller of the two ratios, so that the captions fit the
+// proportional arrangement wherever it runs. An unmeasured screen takes them as drawn.
+namespace InitialStyles {
+
+QSize designScreen();
+double scaleFor(QSize screen);
+void apply(QWidget &window, QWidget &controls, double scale = 1);
+
+} // namespace InitialStyles

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class ProportionalLayout;
+
+// The main window's client area: its panels stand where the ProportionalLayout puts
+// them, and behind them it draws the outline and the grid lines of that arrangement in
+// the line colour, with a pen that fits the gaps between the panels. It draws on the
+// window's own background, so the lines always come with the present arrangement.
+class LayoutSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LayoutSurface(QWidget *parent = nullptr);
+
+    ProportionalLayout &arrangement() const { return *layout_; }
+    void addPanel(QWidget *panel);
+
+    QColor lineColour() const { return lineColour_; }
+    // Redraws the lines at once in the new colour.
+    void setLineColour(const QColor &colour);
+    // Width of the drawn lines in pixels, for the present size.
+    int penWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ProportionalLayout *layout_;
+    QColor lineColour_ = Qt::black;
+};

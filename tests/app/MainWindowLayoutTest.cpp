@@ -1,0 +1,176 @@
+#include "MainWindowLayoutTest.h"
+
+#include "MainWindowParts.h"
+#include "TestHome.h"
+#include "app/MainWindow.h"
+#include "members/MemberEditor.h"
+#include "roster/WideCaretLineEdit.h"
+#include "ui/LayoutSurface.h"
+#include "ui/MainWindowGeometry.h"
+#include "ui/ProportionalLayout.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace MainWindowParts;
+
+namespace {
+
+const QStringList Panels = {"Image1", "fraFormData", "CmdExit", "Fra1", "fraAdd", "FraSearch", "FraStations", "fraInfo"};
+
+std::unique_ptr<MainWindow> shownWindow(TestHome &home)
+{
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
+    auto w = std::make_unique<MainWindow>(home.services());
+    w->load();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qWarning("the main window was not shown");
+    return w;
+}
+
+// Resizes the window so that its client area is `client` pixels.
+void setClientSize(MainWindow &w, QSize client)
+{
+    w.resize(w.size() + client - w.surface().size());
+    QApplication::processEvents();
+}
+
+QRect lineBand(const QLineF &line, int pen)
+{
+    const QRectF band = QRectF(line.p1(), line.p2()).normalized();
+    return band.adjusted(-pen / 2.0 - 1, -pen / 2.0 - 1, pen / 2.0 + 1, pen / 2.0 + 1).toAlignedRect();
+}
+
+} // namespace
+
+void MainWindowLayoutTest::panelsFollowTheClientArea_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("lower than 12000 twips") << QSize(1000, 600);
+    QTest::newRow("a 1280 x 1024 screen") << QSize(1270, 930);
+    QTest::newRow("a 1920 x 1080 screen") << QSize(1910, 1000);
+}
+
+void MainWindowLayoutTest::panelsFollowTheClientArea()
+{
+    QFETCH(QSize, client);
+    TestHome home;
+    auto w = shownWindow(home);
+    setClientSize(*w, client);
+    QCOMPARE(w->surface().size(), client);
+
+    const MainWindowGeometry arrangement = MainWindowGeometry::geometryFor(Twips::fromPixels(client));
+    for (const ControlPlacement &placement : arrangement.placements()) {
+        const QWidget *control = find(*w, placement.name.toLatin1().constData());
+        const QRect expected = Twips::toPixels(placement.rect);
+        QCOMPARE(control->pos(), expected.topLeft());
+        if (placement.setsWidth)
+            QCOMPARE(control->width(), expected.width());
+        if (placement.setsHeight)
+            QCOMPARE(control->height(), expected.height());
+        if (!placement.container.isEmpty())
+            QCOMPARE(control->parentWidget()->objectName(), placement.container);
+    }
+    if (client == QSize(1000, 600))
+        QCOMPARE(find(*w, "fraInfo")->geometry(), QRect(625, 126, 359, 450));
+
+    // The outline and every grid line, drawn with the surface's pen, run in the gaps.
+    const int pen = w->surface().penWidth();
+    QList<QLineF> lines = arrangement.gridLines();
+    const QRectF outline = arrangement.outline();
+    lines += {QLineF(outline.topLeft(), outline.topRight()), QLineF(outline.topLeft(), outline.bottomLeft()),
+              QLineF(outline.topRight(), outline.bottomRight()), QLineF(outline.bottomLeft(), outline.bottomRight())};
+    for (int n = 0; n < lines.size(); ++n) {
+        const QRect band = lineBand(Twips::toPixels(lines[n]), pen);
+        // The column borders start 2400 twips down, behind the top band in a tall window.
+        const bool columnBorder = n == 0 || n == 2;
+        for (const QString &panel : Panels) {
+            if (columnBorder && (panel == QLatin1String("fraFormData") || panel == QLatin1String("Image1")))
+                continue;
+            const QRect place = find(*w, panel.toLatin1().constData())->geometry();
+            QVERIFY2(!band.intersects(place), qPrintable(QStringLiteral("a line crosses %1").arg(panel)));
+        }
+    }
+}
+
+void MainWindowLayoutTest::minimiseAndRestoreKeepTheArrangement()
+{
+    TestHome home;
+    auto w = shownWindow(home);
+    setClientSize(*w, QSize(1000, 600));
+    const QRect stations = find(*w, "FraStations")->geometry();
+    const QFont caption = find(*w, "Label1")->font();
+
+    w->showMinimized();
+    QApplication::processEvents();
+    QCOMPARE(find(*w, "FraStations")->geometry(), stations);
+    QCOMPARE(find(*w, "Label1")->font(), caption);
+
+    w->showNormal();
+    QApplication::processEvents();
+    setClientSize(*w, QSize(1000, 600));
+    QCOMPARE(find(*w, "FraStations")->geometry(), stations);
+    QCOMPARE(find(*w, "Label1")->font().pointSizeF(), caption.pointSizeF());
+}
+
+void MainWindowLayoutTest::resizingScalesFontsFromStart()
+{
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    MainWindow w(home.services());
+    w.load();
+    const QSize start = w.surface().size();
+    const double caption = find(w, "Label1")->font().pointSizeF();
+    const double figure = checkinsFigure(w)->font().pointSizeF();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    setClientSize(w, QSize(start.width(), start.height() * 2));
+    QCOMPARE(find(w, "Label1")->font().pointSizeF(), caption * 2);
+    QCOMPARE(checkinsFigure(w)->font().pointSizeF(), figure * 2);
+    // A size the arrangement leaves alone is scaled from the start too.
+    const QSize qthBox = find(w, "TxtCS")->size();
+    setClientSize(w, QSize(start.width(), start.height() * 4));
+    QCOMPARE(find(w, "TxtCS")->height(), qthBox.height() * 2);
+
+    setClientSize(w, start);
+    QCOMPARE(find(w, "Label1")->font().pointSizeF(), caption);
+    QCOMPARE(checkinsFigure(w)->font().pointSizeF(), figure);
+}
+
+void MainWindowLayoutTest::repaintsLeaveTheFocusAlone_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("adding a member") << true;
+    QTest::newRow("no command running") << false;
+}
+
+void MainWindowLayoutTest::repaintsLeaveTheFocusAlone()
+{
+    QFETCH(bool, adding);
+    TestHome home;
+    auto w = shownWindow(home);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    if (adding)
+        w->memberEditor().startAdd();
+    QWidget *nameBox = find(*w, "txtName");
+    nameBox->setVisible(true);
+    nameBox->setFocus();
+    QCOMPARE(QApplication::focusWidget(), nameBox);
+
+    // The identification reminder blinks by repainting: the box keeps the keyboard.
+    for (int blink = 0; blink < 3; ++blink) {
+        idAlertLabel(*w)->setVisible(blink % 2 == 0);
+        w->repaint();
+        QApplication::processEvents();
+    }
+    QCOMPARE(QApplication::focusWidget(), nameBox);
+
+    // A resize lays the window out anew and, unless a member is being added, hands the
+    // keyboard back to the check-in box.
+    setClientSize(*w, w->surface().size() + QSize(40, 30));
+    QCOMPARE(QApplication::focusWidget(), adding ? nameBox : static_cast<QWidget *>(callBox(*w)));
+}

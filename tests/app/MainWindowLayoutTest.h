@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class MainWindowLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void panelsFollowTheClientArea_data();
+    void panelsFollowTheClientArea();
+    void minimiseAndRestoreKeepTheArrangement();
+    void resizingScalesFontsFromStart();
+    void repaintsLeaveTheFocusAlone_data();
+    void repaintsLeaveTheFocusAlone();
+};

@@ -1,0 +1,164 @@
+#include "PreamblePanelTest.h"
+
+#include "TestHome.h"
+#include "platform/DataFolder.h"
+#include "ui/PreamblePanel.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+QString samplePath()
+{
+    return shippedDataFolder(QStringLiteral(KESTRELO_EXECUTABLE_DIR)) + QStringLiteral("/TNPreamble.rtf");
+}
+
+QString writeFile(const TestHome &home, const QByteArray &bytes)
+{
+    const QString path = home.path() + QStringLiteral("/TNPreamble.rtf");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+void select(QTextEdit &text, int from, int to)
+{
+    QTextCursor cursor(text.document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    text.setTextCursor(cursor);
+}
+
+} // namespace
+
+void PreamblePanelTest::loads_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: the shipped sample
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("starts");
+    QTest::newRow("the shipped sample") << QByteArray() << true << "TUESDAY NIGHT NET";
+    QTest::newRow("plain text") << QByteArray("Good evening, this is the net.") << false << "";
+    QTest::newRow("cut short") << QByteArray("{\\rtf1 {\\b Good evening") << false << "";
+    QTest::newRow("nothing") << QByteArray("") << false << "";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << false << "";
+}
+
+void PreamblePanelTest::loads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    QFETCH(QString, starts);
+    TestHome home;
+    PreamblePanel panel;
+    const QString path = bytes.isNull() ? samplePath() : writeFile(home, bytes);
+    QCOMPARE(panel.load(path), read);
+    QTextEdit &text = *panel.text();
+    QVERIFY(text.toPlainText().startsWith(starts, Qt::CaseInsensitive));
+    QCOMPARE(text.textCursor().position(), 0);
+    if (read) {
+        // Formatted as the document says, not as plain text.
+        QCOMPARE(text.textCursor().charFormat().fontWeight(), int(QFont::Bold));
+        QVERIFY(text.toHtml().contains(QStringLiteral("color:")));
+    }
+}
+
+void PreamblePanelTest::readOnlyForTheEarAndTheEye()
+{
+    TestHome home;
+    PreamblePanel panel;
+    QVERIFY(!panel.load(home.path() + QStringLiteral("/missing.rtf")));
+    QVERIFY(panel.text()->document()->isEmpty());
+    QCOMPARE(panel.objectName(), QStringLiteral("fraInfo"));
+    QCOMPARE(panel.text()->objectName(), QStringLiteral("rtfInfo"));
+    QVERIFY(panel.text()->isReadOnly());
+    QVERIFY(panel.text()->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QVERIFY(!panel.text()->accessibleName().isEmpty());
+    QCOMPARE(panel.text()->document()->defaultFont().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(panel.text()->document()->defaultFont().pointSizeF(), 11.25);
+}
+
+void PreamblePanelTest::fontChooserOpensOn_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("keysStored");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << false << "Times New Roman" << 8.0 << true << false;
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << false << "Times New Roman" << 10.0 << true << false;
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << false << "Times New Roman" << 10.0 << true << false;
+    QTest::newRow("unmeasured") << QSize() << false << "Times New Roman" << 10.0 << true << false;
+    QTest::newRow("keys stored by hand") << QSize(1024, 768) << true << "DejaVu Sans" << 14.0 << false << true;
+}
+
+void PreamblePanelTest::fontChooserOpensOn()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, keysStored);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    TestHome home;
+    if (keysStored) {
+        for (const char *key : {"FontName", "Bold", "FontItalic", "FontSize"})
+            home.settings.writeSetting(QStringLiteral("Preamble"), QLatin1String(key), QStringLiteral("x"));
+    }
+    PreamblePanel panel;
+    panel.load(writeFile(home, "{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs28\\i Good evening}"));
+    select(*panel.text(), 0, 4);
+    QVERIFY(!panel.chooseSelectionFont(home.dialogs, home.settings, screen));
+    const QFont offered = home.dialogs.fontsOffered.value(0);
+    QCOMPARE(offered.family(), family);
+    QCOMPARE(offered.pointSizeF(), points);
+    QCOMPARE(offered.bold(), bold);
+    QCOMPARE(offered.italic(), italic);
+}
+
+void PreamblePanelTest::chosenFontGoesToTheSelection()
+{
+    TestHome home;
+    PreamblePanel panel;
+    panel.load(samplePath());
+    select(*panel.text(), 0, 7);
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPointSizeF(10.5);
+    chosen.setItalic(true);
+    home.dialogs.fontAnswers = {chosen};
+    QVERIFY(panel.chooseSelectionFont(home.dialogs, home.settings, QSize(1280, 1024)));
+    QTextCursor inside(panel.text()->document());
+    inside.setPosition(3);
+    QCOMPARE(inside.charFormat().fontPointSize(), 10.0);
+    QVERIFY(inside.charFormat().fontItalic());
+    QCOMPARE(inside.charFormat().fontWeight(), int(QFont::Normal));
+    QCOMPARE(inside.charFormat().fontFamilies().toStringList(), QStringList{"DejaVu Sans Mono"});
+    QTextCursor after(panel.text()->document());
+    after.setPosition(12);
+    QVERIFY(!after.charFormat().fontItalic());
+
+    home.dialogs.colourAnswers = {QColor(0, 128, 0)};
+    QVERIFY(panel.chooseSelectionColour(home.dialogs));
+    QCOMPARE(home.dialogs.coloursOffered, QList<QColor>{QColor(Qt::black)});
+    QCOMPARE(inside.charFormat().foreground().color(), QColor(0, 128, 0));
+    // Nothing is written back.
+    QFile sample(samplePath());
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QVERIFY(!sample.readAll().contains("DejaVu Sans Mono"));
+}
+
+void PreamblePanelTest::cancelledChoosersChangeNothing()
+{
+    TestHome home;
+    PreamblePanel panel;
+    panel.load(samplePath());
+    select(*panel.text(), 0, 7);
+    const QString before = panel.text()->toHtml();
+    QVERIFY(!panel.chooseSelectionFont(home.dialogs, home.settings, QSize(1024, 768)));
+    QVERIFY(!panel.chooseSelectionColour(home.dialogs));
+    QCOMPARE(panel.text()->toHtml(), before);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+class PreamblePanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loads_data();
+    void loads();
+    void readOnlyForTheEarAndTheEye();
+    void fontChooserOpensOn_data();
+    void fontChooserOpensOn();
+    void chosenFontGoesToTheSelection();
+    void cancelledChoosersChangeNothing();
+};
