@@ -3,15 +3,15 @@
 // load of a full member file.
 #include "app/AppServices.h"
 #include "app/MainMenu.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sounds.h"
+#include "roster/CheckinDesk.h"
 #include "roster/NearMatchFinder.h"
 #include "roster/Roster.h"
-#include "roster/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,21 +76,21 @@ void CheckinOfMember(benchmark::State &state)
     NoDialogs dialogs;
     SystemClock clock;
     NoLocks locks;
-    frmMain window(AppServices{settings, sounds, dialogs, clock, folders, locks});
-    window.menu->mnuOptionsDisableAutoInsert->setChecked(true);
-    window.Form_Load();
+    MainWindow window(AppServices{settings, sounds, dialogs, clock, folders, locks});
+    window.menu().disableAutoInsert->setChecked(true);
+    window.load();
+    auto *stationsList = window.findChild<QListWidget *>(QStringLiteral("lst1"));
 
     int next = 0;
     for (auto _ : state) {
         if (next == 399) {
             state.PauseTiming();
             window.session().clearStations();
-            window.lst1->clear();
+            stationsList->clear();
             next = 0;
             state.ResumeTiming();
         }
-        window.TxtChkin->setText(callOf(next++));
-        window.txtChkin_KeyDown(13, 0);
+        window.checkinDesk().enterCall(callOf(next++));
     }
 }
 BENCHMARK(CheckinOfMember)->Unit(benchmark::kMicrosecond);

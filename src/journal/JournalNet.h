@@ -41,6 +41,8 @@ public:
     // why it cannot; the net is then left as it was.
     QString apply(const JournalEvent &event);
 
+    bool operator==(const JournalNet &) const = default;
+
 private:
     QString check(const JournalEvent &event) const;
 

@@ -121,11 +121,11 @@ QString NetJournal::declineRestore()
     return aside;
 }
 
-void NetJournal::startWriting(const QByteArray &initial)
+void NetJournal::startWriting(QByteArray initial)
 {
     held_.clear();
     state_ = State::Writing;
-    writer_ = std::make_unique<JournalWriter>(path(), initial, [this](const QString &reason) {
+    writer_ = std::make_unique<JournalWriter>(path(), std::move(initial), [this](const QString &reason) {
         // Told on the writing thread; the window hears it on its own.
         QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
     });

@@ -91,7 +91,7 @@ private:
     enum class State { NotBegun, Pending, Writing, Closed, Off };
 
     void record(JournalEvent event);
-    void startWriting(const QByteArray &initial);
+    void startWriting(QByteArray initial);
     QString setAside(const QString &prefix, const QDateTime &time);
     void reportFailure(const QString &reason);
 
