@@ -32,6 +32,9 @@ void JournalCheckinRecord(benchmark::State &state)
     for (auto _ : state) {
         if (record == 1000) {
             state.PauseTiming();
+            // Closed, so that the next journal starts afresh instead of offering this net.
+            if (journal)
+                journal->close();
             journal = std::make_unique<NetJournal>(dir.path(), clock);
             journal->begin();
             record = 0;
@@ -40,7 +43,7 @@ void JournalCheckinRecord(benchmark::State &state)
         ++record;
         journal->recordCheckin(record, callOf(record), QStringLiteral("NAME"), QStringLiteral("SOMEWHERE"));
     }
-    if (journal && !journal->waitUntilDurable(5000))
+    if (!journal || !journal->waitUntilDurable(5000))
         state.SkipWithError("the journal was not written");
 }
 BENCHMARK(JournalCheckinRecord)->Unit(benchmark::kMicrosecond);

@@ -9,17 +9,20 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <optional>
+
 namespace {
 
 // A net writes some kilobytes; a file past this size is not one and is read no further.
 constexpr qint64 MaxReadSize = 64 * 1024 * 1024;
 constexpr int CloseWaitMs = 2000;
 
-QByteArray readJournal(const QString &path)
+// Empty when the file cannot be opened, which the caller tells from an empty file.
+std::optional<QByteArray> readJournal(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     return file.read(MaxReadSize);
 }
 
@@ -63,24 +66,14 @@ void NetJournal::begin()
         reportFailure(QStringLiteral("Cannot create the journal folder %1").arg(folder_));
         return;
     }
-    const QFileInfo info(path());
-    if (info.exists() && !info.isFile()) {
-        startup_.kind = JournalReading::Kind::NotJournal;
-        startup_.dropped.append(QStringLiteral("The journal is not a file."));
-    } else if (info.exists()) {
-        const QByteArray bytes = readJournal(path());
-        startup_ = JournalReader::read(bytes);
-        startupBytes_ = bytes.first(startup_.wholeSize);
-    }
-
+    readLastJournal();
     if (startup_.offersRestore()) {
         state_ = State::Pending;
         return;
     }
     // A file this program cannot read may be the operator's, or a later version's
     // journal: it is kept beside the new one, never written over.
-    if (info.exists() && (startup_.kind == JournalReading::Kind::NotJournal
-                          || startup_.kind == JournalReading::Kind::LaterVersion)) {
+    if (startup_.kind == JournalReading::Kind::NotJournal || startup_.kind == JournalReading::Kind::LaterVersion) {
         if (setAside(QStringLiteral("unreadable-"), now).isEmpty()) {
             state_ = State::Off;
             reportFailure(QStringLiteral("Cannot set the unreadable journal %1 aside").arg(path()));
@@ -88,6 +81,21 @@ void NetJournal::begin()
         }
     }
     startWriting(held_);
+}
+
+void NetJournal::readLastJournal()
+{
+    const QFileInfo info(path());
+    if (!info.exists())
+        return;
+    const std::optional<QByteArray> bytes = info.isFile() ? readJournal(path()) : std::nullopt;
+    if (!bytes) {
+        startup_.kind = JournalReading::Kind::NotJournal;
+        startup_.dropped.append(QStringLiteral("The journal is not a file that can be read."));
+        return;
+    }
+    startup_ = JournalReader::read(*bytes);
+    startupBytes_ = bytes->first(startup_.wholeSize);
 }
 
 JournalNet NetJournal::acceptRestore()

@@ -39,7 +39,7 @@ public:
     QString path() const;
 
     // Reads the last run's journal and starts this run's. Recording before begin() runs
-    // it first.
+    // it first. A folder that cannot be made is told at once: connect protectionLost first.
     void begin();
     // What begin() found (kind, net, what was dropped).
     const JournalReading &startupReading() const { return startup_; }
@@ -90,6 +90,7 @@ signals:
 private:
     enum class State { NotBegun, Pending, Writing, Closed, Off };
 
+    void readLastJournal();
     void record(JournalEvent event);
     void startWriting(QByteArray initial);
     QString setAside(const QString &prefix, const QDateTime &time);

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "JournalSamples.h"
+#include "journal/JournalFormat.h"
 #include "journal/JournalReader.h"
 #include "journal/NetJournal.h"
 
@@ -270,17 +271,37 @@ void NetJournalTest::tornJournalIsRestoredAndKept()
     QVERIFY(reading.net == restored);
 }
 
+void NetJournalTest::unreadableFileIsKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("folder");
+    QByteArray later = journalOf({start(), checkin(3, QStringLiteral("K5ABC"))});
+    later[8] = char(JournalFormat::Version + 1);
+    QTest::newRow("text") << QByteArray("not a journal\n") << false;
+    QTest::newRow("later version") << later << false;
+    QTest::newRow("folder") << QByteArray() << true;
+}
+
 void NetJournalTest::unreadableFileIsKept()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, folder);
     Fixture f;
     QDir().mkpath(f.folder);
-    writeFile(f.journalPath(), "not a journal\n");
+    if (folder)
+        QDir().mkpath(f.journalPath());
+    else
+        writeFile(f.journalPath(), bytes);
     auto journal = f.journal();
     journal->begin();
     QVERIFY(!journal->hasPendingRestore());
-    QCOMPARE(journal->startupReading().kind, JournalReading::Kind::NotJournal);
-    QCOMPARE(contents(QDir(f.folder).filePath(QStringLiteral("unreadable-20261215-190000.journal"))),
-             QByteArray("not a journal\n"));
+    QVERIFY(journal->startupReading().kind != JournalReading::Kind::Journal);
+    QCOMPARE(journal->startupReading().dropped.size(), 1);
+    const QString aside = QDir(f.folder).filePath(QStringLiteral("unreadable-20261215-190000.journal"));
+    if (folder)
+        QVERIFY(QFileInfo(aside).isDir());
+    else
+        QCOMPARE(contents(aside), bytes);
     f.runNet(*journal);
     QVERIFY(journal->waitUntilDurable(DiskWaitMs));
     QCOMPARE(f.onDisk().records, 8);
