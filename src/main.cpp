@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 #include "app/Program.h"
 #include "platform/Clock.h"
+#include "platform/QtClipboard.h"
 #include "platform/DataFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSounds.h"
@@ -66,8 +67,9 @@ int main(int argc, char *argv[])
     QtSounds sounds(dataFolder);
     SystemClock clock;
     X11KeyboardLocks locks;
+    QtClipboard clipboard;
 
-    Program program(AppServices{settings, sounds, dialogs, clock, folders, locks});
+    Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
     QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit);
     program.start();
     return app.exec();

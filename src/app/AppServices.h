@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 
+class Clipboard;
 class Clock;
 class Dialogs;
 class KeyboardLocks;
@@ -9,8 +10,8 @@ class SettingsStore;
 class Sounds;
 
 // What the windows take from the machine, passed in so tests can stand in for each:
-// the settings store, sounds, message boxes, the clock, the program's folders and the
-// keyboard's lock keys.
+// the settings store, sounds, message boxes and file choosers, the clock, the program's
+// folders, the keyboard's lock keys and the clipboard.
 class AppServices
 {
 public:
@@ -20,4 +21,5 @@ public:
     Clock &clock;
     Folders folders;
     KeyboardLocks &locks;
+    Clipboard &clipboard;
 };

@@ -78,11 +78,8 @@ MainMenu::MainMenu(QMainWindow *window)
     helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
     about = addEntry(helpMenu, "mnuHelpAbout", QStringLiteral("A&bout"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
-    // Session logs, the monthly report and restyling are not part of this release yet:
-    // their entries stand in their places, greyed out, so nothing offers a command that
-    // does nothing.
-    for (QAction *later : {openLog, saveLog, saveLogAs, monthlyReport, reportEditor})
-        later->setEnabled(false);
+    // Restyling is not part of this release yet: its entries stand in their places,
+    // greyed out, so nothing offers a command that does nothing.
     for (QMenu *later : {formatControlsMenu, formatFormMenu, formatFormDataMenu, formatPreambleMenu})
         later->setEnabled(false);
 }

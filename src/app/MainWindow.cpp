@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "EarlierReleaseKeys.h"
 #include "MainMenu.h"
+#include "MainWindowSessionView.h"
 #include "MenuShortcutGuard.h"
 #include "NetInfoPanel.h"
 #include "NetManagerDialog.h"
@@ -14,6 +15,8 @@
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
+#include "report/ReportEditorDialog.h"
+#include "report/ReportWindow.h"
 #include "roster/CheckinDesk.h"
 #include "roster/CheckinPanel.h"
 #include "roster/MemberFileTexts.h"
@@ -22,6 +25,7 @@
 #include "roster/StationsPanel.h"
 #include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
+#include "sessions/SessionFiles.h"
 #include "timing/IdentificationTimer.h"
 #include "ui/Appearance.h"
 #include "ui/OptionsMenu.h"
@@ -30,6 +34,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -108,6 +113,12 @@ void MainWindow::buildControllers()
                                               services_.sounds, services_.clock, services_.folders, this);
     appearance_ = std::make_unique<Appearance>(*this, *centralWidget());
     programEnd_ = std::make_unique<ProgramEnd>(services_, *appearance_);
+    sessionView_ = std::make_unique<MainWindowSessionView>(*this, *stationsPanel_, *netInfo_, identity_.netControlCall,
+                                                           [this] {
+                                                               desk_->showWideCaret();
+                                                               desk_->focusCallBox();
+                                                           });
+    sessionFiles_ = new SessionFiles(*sessionView_, session_, services_.dialogs, services_.clock, services_.folders, this);
 }
 
 void MainWindow::connectCommands()
@@ -125,6 +136,13 @@ void MainWindow::connectCommands()
     connect(menu_->deleteMember, &QAction::triggered, memberEditor_, &MemberEditor::deleteSelectedStation);
     connect(menu_->changeCallSign, &QAction::triggered, memberEditor_, &MemberEditor::startChangeCall);
     connect(menu_->displayDatabase, &QAction::triggered, memberEditor_, &MemberEditor::displayDatabase);
+
+    connect(menu_->openLog, &QAction::triggered, sessionFiles_, &SessionFiles::open);
+    connect(menu_->saveLog, &QAction::triggered, sessionFiles_, &SessionFiles::save);
+    connect(menu_->saveLogAs, &QAction::triggered, sessionFiles_, &SessionFiles::saveAs);
+    connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
+    connect(menu_->monthlyReport, &QAction::triggered, this, &MainWindow::showMonthlyReport);
+    connect(menu_->reportEditor, &QAction::triggered, this, &MainWindow::openReportEditor);
 
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::askToEndNet);
     exitButton_->installEventFilter(this);
@@ -240,6 +258,14 @@ void MainWindow::onStationPressed(Qt::MouseButton button, const QPoint &globalPo
     desk_->focusCallBox();
 }
 
+void MainWindow::onStationsReplaced()
+{
+    // No line of the earlier net stays selected: Edit and Delete wait for a new choice.
+    stationsPanel_->stationsList()->setCurrentRow(-1);
+    menu_->editMember->setEnabled(false);
+    menu_->deleteMember->setEnabled(false);
+}
+
 // ---- The ways out
 
 void MainWindow::askToEndNet()
@@ -285,7 +311,8 @@ void MainWindow::endProgram()
         timer->stop();
     identification_->stop();
     searchPanel_->stopFlashing();
-    for (QWidget *window : {static_cast<QWidget *>(netManagerDialog_.data()), static_cast<QWidget *>(about_.data())}) {
+    for (QWidget *window : {static_cast<QWidget *>(netManagerDialog_.data()), static_cast<QWidget *>(about_.data()),
+                            static_cast<QWidget *>(reportWindow_.data())}) {
         if (window)
             window->hide();
     }
@@ -358,4 +385,25 @@ void MainWindow::showAbout()
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+void MainWindow::showMonthlyReport()
+{
+    // The window shows the figures as they were when it opened; a second command brings it forward.
+    if (!reportWindow_) {
+        reportWindow_ = new ReportWindow(services_.settings, services_.dialogs, services_.clipboard, services_.clock,
+                                         startup_.reportMonth, this);
+        reportWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    reportWindow_->show();
+    reportWindow_->raise();
+    reportWindow_->activateWindow();
+}
+
+void MainWindow::openReportEditor()
+{
+    ReportEditorDialog editor(services_.settings, services_.dialogs, this);
+    editor.exec();
+    activateWindow();
+    desk_->focusCallBox();
 }

@@ -24,6 +24,9 @@ class NetInfoPanel;
 class NetManagerDialog;
 class OptionsMenu;
 class ProgramEnd;
+class ReportWindow;
+class SessionFiles;
+class SessionWindow;
 class QPushButton;
 class SearchResultsPanel;
 class StationsPanel;
@@ -62,11 +65,15 @@ public:
     void showNetManagerDialog();
     void openNetManagerFromMenu();
     void showAbout();
+    // Reports: the month's report beside the window, the report editor modal.
+    void showMonthlyReport();
+    void openReportEditor();
 
     MainMenu &menu() { return *menu_; }
     CheckinSession &session() { return session_; }
     CheckinDesk &checkinDesk() { return *desk_; }
     MemberEditor &memberEditor() { return *memberEditor_; }
+    SessionFiles &sessionFiles() { return *sessionFiles_; }
     Appearance &appearance() { return *appearance_; }
     IdentificationTimer &identificationTimer() { return *identification_; }
     const NetIdentity &identity() const { return identity_; }
@@ -88,6 +95,7 @@ private:
     void onStationClicked();
     void onStationSelected();
     void onStationPressed(Qt::MouseButton button, const QPoint &globalPos);
+    void onStationsReplaced();
     void markExitPressed();
     void loadMembers();
     void showNetCaptions();
@@ -116,6 +124,9 @@ private:
     MenuShortcutGuard *shortcutGuard_;
     std::unique_ptr<Appearance> appearance_;
     std::unique_ptr<ProgramEnd> programEnd_;
+    std::unique_ptr<SessionWindow> sessionView_;
+    SessionFiles *sessionFiles_;
+    QPointer<ReportWindow> reportWindow_;
     QPointer<NetManagerDialog> netManagerDialog_;
     QPointer<AboutDialog> about_;
     bool ended_ = false;

@@ -132,6 +132,28 @@ QString NetInfoPanel::netControl() const
     return netControlLabel_->text();
 }
 
+void NetInfoPanel::showAlternateNetControl(const QString &caption)
+{
+    if (!ownNetControl_)
+        ownNetControl_ = netControlLabel_->text();
+    netControlCaption_->setText(QStringLiteral("ALT NET CONTROL"));
+    setNetControl(caption);
+}
+
+void NetInfoPanel::showOwnNetControl()
+{
+    if (!ownNetControl_)
+        return;
+    netControlCaption_->setText(QStringLiteral("NET CONTROL"));
+    setNetControl(*ownNetControl_);
+    ownNetControl_.reset();
+}
+
+QString NetInfoPanel::netControlHeading() const
+{
+    return netControlCaption_->text();
+}
+
 void NetInfoPanel::setNetManager(const QString &caption)
 {
     showWithCaption(netManagerLabel_, QStringLiteral("Net manager"), caption);

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -24,6 +26,11 @@ public:
 
     void setNetControl(const QString &caption);
     QString netControl() const;
+    // An opened log that another station began: NET CONTROL reads "ALT NET CONTROL" over
+    // that station's caption. showOwnNetControl brings today's net control back.
+    void showAlternateNetControl(const QString &caption);
+    void showOwnNetControl();
+    QString netControlHeading() const;
     void setNetManager(const QString &caption);
     QString netManager() const;
 
@@ -50,4 +57,6 @@ private:
     QLabel *netManagerCaption_;
     QLabel *netManagerLabel_;
     QPushButton *changeManagerButton_;
+    // Today's net control while an alternate one is shown; empty otherwise.
+    std::optional<QString> ownNetControl_;
 };

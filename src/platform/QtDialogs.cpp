@@ -1,6 +1,8 @@
 #include "QtDialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -11,6 +13,7 @@ QMessageBox::StandardButton toStandard(Dialogs::Button button)
     case Dialogs::Button::Yes: return QMessageBox::Yes;
     case Dialogs::Button::No: return QMessageBox::No;
     case Dialogs::Button::Cancel: return QMessageBox::Cancel;
+    case Dialogs::Button::None: return QMessageBox::NoButton;
     }
     return QMessageBox::NoButton;
 }
@@ -44,11 +47,50 @@ Dialogs::Button QtDialogs::message(QWidget *parent, const QString &title, const 
                                    Buttons buttons, Icon icon, Button defaultButton)
 {
     QMessageBox box(toStandard(icon), title.isEmpty() ? programTitle() : title, text, toStandard(buttons), parent);
-    box.setDefaultButton(toStandard(defaultButton));
+    if (auto *preselected = qobject_cast<QPushButton *>(box.button(toStandard(defaultButton)))) {
+        box.setDefaultButton(preselected);
+    } else {
+        // No button of the box is the default: none may take the part on its own.
+        for (QAbstractButton *button : box.buttons()) {
+            if (auto *push = qobject_cast<QPushButton *>(button))
+                push->setAutoDefault(false);
+        }
+    }
     switch (box.exec()) {
     case QMessageBox::Yes: return Button::Yes;
     case QMessageBox::No: return Button::No;
     case QMessageBox::Ok: return Button::Ok;
     default: return Button::Cancel;   // Escape and the title-bar close count as Cancel
     }
+}
+
+namespace {
+
+std::optional<QString> chosenFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QString &title, const QString &folder,
+                                               const QString &filter)
+{
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
+}
+
+std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
+                                               const QString &filter, const QString &defaultSuffix)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposedPath);
+    return chosenFile(dialog);
 }

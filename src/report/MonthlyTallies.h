@@ -5,6 +5,18 @@
 
 class SettingsStore;
 
+// Where the month's report lives in the settings store.
+namespace ReportKeys {
+inline const QString Section = QStringLiteral("Report");
+inline const QString Sessions = QStringLiteral("Sessions");
+inline const QString Checkins = QStringLiteral("Checkins");
+inline const QString Traffic = QStringLiteral("Traffic");
+inline const QString ResetReport = QStringLiteral("ResetReport");
+inline const QString Subject = QStringLiteral("Subject");
+// The month's new members, one per key "0" to "14".
+inline const QString NewMemberSection = QStringLiteral("NewMember");
+}
+
 // The month's report figures kept in section "Report" of the settings store: a net adds
 // itself once when the program ends with Yes, and the report window resets the month.
 // The figures are read as numbers (leading numeric part, 0 when none or when beyond the
@@ -15,5 +27,6 @@ class SettingsStore;
 void addNetToMonth(SettingsStore &store, int checkinsFigure);
 void resetMonth(SettingsStore &store);
 
-// The stored figure under `key` of section "Report", as a whole number.
+// The stored figure under `key` of section "Report", as a whole number; the report
+// window and editor read the figures through this too.
 qint64 monthFigure(const SettingsStore &store, const QString &key);

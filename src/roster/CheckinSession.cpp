@@ -67,6 +67,21 @@ void CheckinSession::clearStations()
     checkinOrder.clear();
 }
 
+void CheckinSession::restoreStations(const QStringList &lines)
+{
+    clearStations();
+    for (const QString &line : lines) {
+        // The call is the line's first word.
+        const QString text = trimSpaces(line);
+        const QString call = text.left(text.indexOf(u' '));
+        const int h = call.isEmpty() ? 0 : roster_.findCall(call);
+        checkinOrder.append(h);
+        if (h)
+            roster_.slot(h).checkedIn = qint16(h);
+    }
+    sessionChanged = false;
+}
+
 void CheckinSession::appendForeignStation()
 {
     checkinOrder.append(0);

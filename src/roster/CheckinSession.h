@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The current net: which members are checked in and in which order. checkinOrder holds
 // one record number per stations-list line, in list order, and grows with the net; it is
@@ -32,6 +33,11 @@ public:
     void removeStation(int position);
     // Forgets the whole net (a session log replaces the stations list).
     void clearStations();
+    // Replaces the net with the stations-list lines of an opened session log, so that it
+    // can be continued: each listed member is checked in again in the order of the lines
+    // (a second check-in is a duplicate, Edit and Delete find it), and a line whose call
+    // is no member keeps a place that names none. The restored net is unchanged.
+    void restoreStations(const QStringList &lines);
     // Adds a line that names no member (a station restored from a log).
     void appendForeignStation();
 

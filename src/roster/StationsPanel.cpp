@@ -36,6 +36,18 @@ StationsPanel::StationsPanel(QWidget *parent)
 void StationsPanel::appendLine(const QString &text)
 {
     stationsList_->addItem(text);
+    showNewestLines();
+}
+
+void StationsPanel::replaceLines(const QStringList &lines)
+{
+    stationsList_->clear();
+    stationsList_->addItems(lines);
+    showNewestLines();
+}
+
+void StationsPanel::showNewestLines()
+{
     const int count = stationsList_->count();
     if (count > 4)
         stationsList_->scrollToItem(stationsList_->item(count - 4), QAbstractItemView::PositionAtTop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QStringList>
 
 class QListWidget;
 
@@ -19,6 +20,8 @@ public:
 
     // Adds a line at the end and keeps the newest four lines in view.
     void appendLine(const QString &text);
+    // Replaces every line (an opened log), with the newest four lines in view.
+    void replaceLines(const QStringList &lines);
     int lineCount() const;
     QString lineText(int position) const;
     void setLineText(int position, const QString &text);
@@ -40,5 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showNewestLines();
+
     QListWidget *stationsList_;
 };

@@ -1,10 +1,13 @@
 #include "MonthlyTalliesTest.h"
+#include "ReportEditorTest.h"
+#include "ReportTextTest.h"
+#include "ReportWindowTest.h"
 #include "TestHome.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    return runTests<MonthlyTalliesTest>(argc, argv);
+    QApplication app(argc, argv);
+    return runTests<MonthlyTalliesTest, ReportTextTest, ReportWindowTest, ReportEditorTest>(argc, argv);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "FakeKeyboardLocks.h"
@@ -25,7 +26,7 @@ public:
 
     QString path() const { return dir_.path(); }
     Folders folders() const { return Folders(path()); }
-    AppServices services() { return AppServices{settings, sounds, dialogs, clock, folders(), locks}; }
+    AppServices services() { return AppServices{settings, sounds, dialogs, clock, folders(), locks, clipboard}; }
 
     // Writes the member file from (call, name, QTH) records; "**EOF*" closes the list
     // and an all-empty record is a hole.
@@ -42,6 +43,7 @@ public:
     FakeDialogs dialogs;
     FakeClock clock;
     FakeKeyboardLocks locks;
+    FakeClipboard clipboard;
 
 private:
     QTemporaryDir dir_;

@@ -1,0 +1,156 @@
+#include "ReportWindow.h"
+
+#include "CentreOnScreen.h"
+#include "MonthDialog.h"
+#include "MonthlyTallies.h"
+#include "ReportMonth.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(SettingsStore &store, Dialogs &dialogs, Clipboard &clipboard, const Clock &clock,
+                           QString &reportMonth, QWidget *parent)
+    : QDialog(parent), store_(store), dialogs_(dialogs), clipboard_(clipboard), clock_(clock),
+      reportMonth_(reportMonth), printer_(std::make_unique<QPrinter>())
+{
+    setObjectName(QStringLiteral("FrmReport"));
+    setWindowTitle(QStringLiteral("VRDN MONTHLY REPORT"));
+
+    QLabel *sessionsCaption = makeLabel(this, "lblSessions", QStringLiteral("SESSIONS CALLED:"));
+    sessionsFigure_ = makeLabel(this, "lblSC", QStringLiteral("0"));
+    QLabel *checkinsCaption = makeLabel(this, "Label1", QStringLiteral("TOTAL CHECKINS:"));
+    checkinsFigure_ = makeLabel(this, "lblTchkin", QStringLiteral("0"));
+    copyButton_ = makeButton(this, "cmdCopy", QStringLiteral("COPY REPORT TO CLIPBOARD"));
+    resetButton_ = makeButton(this, "cmdReset", QStringLiteral("RESET REPORT"));
+    printButton_ = makeButton(this, "cmdPrint", QStringLiteral("&PRINT"));
+    closeButton_ = makeButton(this, "cmdClose", QStringLiteral("&CLOSE"));
+    // Red, so the button that empties the month is never pressed by mistake.
+    QPalette red = resetButton_->palette();
+    red.setColor(QPalette::Button, QColor(255, 0, 0));
+    resetButton_->setPalette(red);
+    resetButton_->setAutoFillBackground(true);
+
+    auto *figures = new QGridLayout;
+    figures->addWidget(sessionsCaption, 0, 0);
+    figures->addWidget(sessionsFigure_, 0, 1);
+    figures->addWidget(checkinsCaption, 1, 0);
+    figures->addWidget(checkinsFigure_, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {printButton_, closeButton_})
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(figures);
+    layout->addWidget(copyButton_);
+    layout->addWidget(resetButton_);
+    layout->addLayout(buttons);
+
+    connect(copyButton_, &QPushButton::clicked, this, &ReportWindow::copyReport);
+    connect(resetButton_, &QPushButton::clicked, this, &ReportWindow::resetReport);
+    connect(printButton_, &QPushButton::clicked, this, &ReportWindow::printReport);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
+
+    sessions_ = monthFigure(store_, ReportKeys::Sessions);
+    checkins_ = monthFigure(store_, ReportKeys::Checkins);
+    sessionsFigure_->setText(QString::number(sessions_));
+    checkinsFigure_->setText(QString::number(checkins_));
+    adjustSize();
+    centreOnScreen(*this);
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::confirmMonth()
+{
+    const Dialogs::Button answer = dialogs_.message(this, QString(), monthQuestion(reportMonth_),
+                                                    Dialogs::Buttons::YesNo, Dialogs::Icon::Exclamation,
+                                                    Dialogs::Button::None);
+    if (answer != Dialogs::Button::No)
+        return;
+    MonthDialog chooser(this);
+    chooser.exec();
+    // Closed without a choice, the month stays.
+    if (chooser.chosenMonth())
+        reportMonth_ = ReportMonth::nameOf(chooser.chosenMonth());
+}
+
+ReportText ReportWindow::currentReport() const
+{
+    return buildReportText(reportMonth_, ReportMonth::yearFor(clock_.now().date(), reportMonth_), sessions_,
+                           checkins_);
+}
+
+void ReportWindow::copyReport()
+{
+    confirmMonth();
+    const ReportText report = currentReport();
+    store_.writeSetting(ReportKeys::Section, ReportKeys::Subject, report.subject);
+    clipboard_.setText(report.clipboardText());
+    copyButton_->setText(QStringLiteral("REPORT COPIED"));
+}
+
+void ReportWindow::resetReport()
+{
+    const Dialogs::Button answer = dialogs_.message(this, QStringLiteral("DELETE MONTHLY REPORT"),
+                                                    QStringLiteral("ARE YOU SURE!"), Dialogs::Buttons::YesNo,
+                                                    Dialogs::Icon::Question, Dialogs::Button::No);
+    if (answer == Dialogs::Button::No)
+        return;
+    resetMonth(store_);
+    sessions_ = 0;
+    checkins_ = 0;
+    sessionsFigure_->setText(QStringLiteral("0"));
+    checkinsFigure_->setText(QStringLiteral("0"));
+    // Once is enough: the month is empty until the window is opened again.
+    resetButton_->setEnabled(false);
+}
+
+void ReportWindow::printReport()
+{
+    confirmMonth();
+    QPrintDialog dialog(printer_.get(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        printOn(*printer_);
+}
+
+void ReportWindow::printOn(QPagedPaintDevice &device) const
+{
+    const ReportText report = currentReport();
+    QTextDocument document;
+    QFont font = document.defaultFont();
+    font.setPointSize(12);
+    document.setDefaultFont(font);
+    QString text = report.subject + QStringLiteral("\n\n") + report.body;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    document.setPlainText(text);
+    document.print(&device);
+}

@@ -1,0 +1,46 @@
+#include "SessionLogFile.h"
+
+#include "SessionLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace SessionLogFile {
+
+QString write(const QString &path, const SessionLog &log)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = log.toBytes();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+SessionLogReading read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SessionLogReading failed;
+        failed.error = file.errorString();
+        return failed;
+    }
+    // One byte past the limit is enough to know the file is too long.
+    return readSessionLog(file.read(SessionLog::MaxFileSize + 1));
+}
+
+QString ensureFolder(const QString &folder)
+{
+    if (QDir().mkpath(folder))
+        return {};
+    return QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+}
+
+} // namespace SessionLogFile

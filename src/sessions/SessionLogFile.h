@@ -1,0 +1,21 @@
+#pragma once
+
+#include "SessionLogReader.h"
+
+#include <QString>
+
+class SessionLog;
+
+// Session logs on disk. A log is written to a temporary file that replaces the old one
+// only once every byte is down, so a failed save (an unwritable folder, a full disk)
+// leaves the earlier log as it was. Each function returns the reason of a failure, in
+// words for the operator, and empty text on success.
+namespace SessionLogFile {
+
+QString write(const QString &path, const SessionLog &log);
+// Reads at most a little more than a log can hold, so a huge file costs nothing.
+SessionLogReading read(const QString &path);
+// Creates the folder, and the folders above it, unless it exists.
+QString ensureFolder(const QString &folder);
+
+} // namespace SessionLogFile

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class ReportTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clipboardLines_data();
+    void clipboardLines();
+    void reportYear_data();
+    void reportYear();
+    void monthNames();
+};

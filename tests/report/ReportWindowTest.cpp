@@ -1,0 +1,261 @@
+#include "ReportWindowTest.h"
+
+#include "TestHome.h"
+#include "report/MonthDialog.h"
+#include "report/ReportWindow.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString Report = QStringLiteral("Report");
+
+// The report window over the test's store, for a month that the run holds.
+class ReportNet
+{
+public:
+    ReportNet(const QString &sessions, const QString &checkins, QDate today, QString month)
+        : reportMonth(std::move(month))
+    {
+        if (!sessions.isEmpty())
+            home.settings.writeSetting(Report, QStringLiteral("Sessions"), sessions);
+        if (!checkins.isEmpty())
+            home.settings.writeSetting(Report, QStringLiteral("Checkins"), checkins);
+        home.settings.writeSetting(Report, QStringLiteral("Traffic"), QStringLiteral("7"));
+        home.clock.time = QDateTime(today, QTime(20, 0));
+        window = std::make_unique<ReportWindow>(home.settings, home.dialogs, clipboard, home.clock, reportMonth);
+        window->show();
+    }
+
+    QString text(const char *name) const { return window->findChild<QLabel *>(QLatin1String(name))->text(); }
+    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(QLatin1String(name)); }
+
+    TestHome home;
+    FakeClipboard &clipboard = home.clipboard;
+    QString reportMonth;
+    std::unique_ptr<ReportWindow> window;
+};
+
+// Runs `act` on the dialog of type T once it is shown modally.
+template <typename T>
+void whenShown(std::function<void(T &)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<T *>(modal);
+        if (!dialog) {
+            // Whatever else is waiting must not hang the test.
+            if (modal)
+                modal->close();
+            QFAIL("The expected dialog was not shown.");
+        }
+        act(*dialog);
+    });
+}
+
+QString clipboardFor(const QString &month, const QString &year, int sessions, int checkins)
+{
+    return QStringLiteral("Kestrelo Net REPORT FOR %1 %2\r\n\r\nSESSIONS CALLED: %3\r\nTOTAL CHECKINS: %4"
+                          "\r\n\r\n\r\n\r\n\r\nTHIS NET REPORT WAS SENT VIA THE Kestrelo PROGRAM")
+        .arg(month, year).arg(sessions).arg(checkins);
+}
+
+} // namespace
+
+void ReportWindowTest::showsStoredFigures_data()
+{
+    QTest::addColumn<QString>("sessions");
+    QTest::addColumn<QString>("checkins");
+    QTest::addColumn<QString>("shownSessions");
+    QTest::addColumn<QString>("shownCheckins");
+
+    QTest::newRow("no report keys") << "" << "" << "0" << "0";
+    QTest::newRow("the month so far") << "4" << "37" << "4" << "37";
+    QTest::newRow("a word typed in the editor") << "twelve" << "12 nets" << "0" << "12";
+    QTest::newRow("past 16 bits") << "40000" << "1234567" << "40000" << "1234567";
+}
+
+void ReportWindowTest::showsStoredFigures()
+{
+    QFETCH(QString, sessions);
+    QFETCH(QString, checkins);
+    QFETCH(QString, shownSessions);
+    QFETCH(QString, shownCheckins);
+
+    ReportNet net(sessions, checkins, QDate(2026, 3, 31), QStringLiteral("March"));
+    QCOMPARE(net.window->windowTitle(), QStringLiteral("VRDN MONTHLY REPORT"));
+    QCOMPARE(net.text("lblSC"), shownSessions);
+    QCOMPARE(net.text("lblTchkin"), shownCheckins);
+    QCOMPARE(net.button("cmdCopy")->text(), QStringLiteral("COPY REPORT TO CLIPBOARD"));
+    QVERIFY(net.button("cmdReset")->isEnabled());
+
+    net.home.dialogs.answers = {Dialogs::Button::Yes};
+    QTest::mouseClick(net.button("cmdCopy"), Qt::LeftButton);
+    QCOMPARE(net.clipboard.text(),
+             clipboardFor(QStringLiteral("March"), QStringLiteral("2026"), shownSessions.toInt(), shownCheckins.toInt()));
+}
+
+void ReportWindowTest::copiesForTheCurrentMonth()
+{
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("March"));
+    net.home.dialogs.answers = {Dialogs::Button::Yes};
+
+    QTest::mouseClick(net.button("cmdCopy"), Qt::LeftButton);
+
+    QCOMPARE(net.home.dialogs.asked.size(), 1);
+    const FakeDialogs::Asked &question = net.home.dialogs.asked.first();
+    QCOMPARE(question.title, QStringLiteral("Kestrelo Net"));
+    QCOMPARE(question.text, QStringLiteral("This Net Report is for the Month of March Is this correct?"));
+    QCOMPARE(question.buttons, Dialogs::Buttons::YesNo);
+    QCOMPARE(question.icon, Dialogs::Icon::Exclamation);
+    QCOMPARE(question.defaultButton, Dialogs::Button::None);
+    QCOMPARE(net.clipboard.text(), clipboardFor(QStringLiteral("March"), QStringLiteral("2026"), 4, 37));
+    QCOMPARE(net.home.settings.readSetting(Report, QStringLiteral("Subject")),
+             QStringLiteral("Kestrelo Net REPORT FOR March 2026"));
+    QCOMPARE(net.button("cmdCopy")->text(), QStringLiteral("REPORT COPIED"));
+}
+
+void ReportWindowTest::copiesForAChosenMonth_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+
+    QTest::newRow("December chosen in January") << QDate(2027, 1, 10) << "cmdDec" << "DECEMBER" << "2026";
+    QTest::newRow("March chosen in April") << QDate(2026, 4, 2) << "cmdMar" << "MARCH" << "2026";
+    QTest::newRow("May, the caption without an access key") << QDate(2026, 6, 1) << "cmdMay" << "MAY" << "2026";
+}
+
+void ReportWindowTest::copiesForAChosenMonth()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, button);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), today, QStringLiteral("January"));
+    net.home.dialogs.answers = {Dialogs::Button::No};
+    whenShown<MonthDialog>([button](MonthDialog &chooser) {
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("REPORT MONTH"));
+        QTest::mouseClick(chooser.findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+
+    QTest::mouseClick(net.button("cmdCopy"), Qt::LeftButton);
+
+    QCOMPARE(net.reportMonth, month);
+    const QString expected = clipboardFor(month, year, 4, 37);
+    QCOMPARE(net.clipboard.text().split(QStringLiteral("\r\n")), expected.split(QStringLiteral("\r\n")));
+    QCOMPARE(net.home.settings.readSetting(Report, QStringLiteral("Subject")),
+             QStringLiteral("Kestrelo Net REPORT FOR %1 %2").arg(month, year));
+
+    // A second copy asks again; the chosen month keeps its year.
+    net.home.dialogs.answers = {Dialogs::Button::Yes};
+    QTest::mouseClick(net.button("cmdCopy"), Qt::LeftButton);
+    QCOMPARE(net.home.dialogs.asked.size(), 2);
+    QCOMPARE(net.home.dialogs.asked.last().text, ReportWindow::monthQuestion(month));
+    QCOMPARE(net.clipboard.text(), expected);
+    QCOMPARE(net.clipboard.copies, 2);
+    QCOMPARE(net.button("cmdCopy")->text(), QStringLiteral("REPORT COPIED"));
+}
+
+void ReportWindowTest::monthChooserClosedWithoutChoice()
+{
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("March"));
+    net.home.dialogs.answers = {Dialogs::Button::No};
+    whenShown<MonthDialog>([](MonthDialog &chooser) { chooser.reject(); });
+
+    QTest::mouseClick(net.button("cmdCopy"), Qt::LeftButton);
+
+    QCOMPARE(net.reportMonth, QStringLiteral("March"));
+    QCOMPARE(net.clipboard.text(), clipboardFor(QStringLiteral("March"), QStringLiteral("2026"), 4, 37));
+}
+
+void ReportWindowTest::reset_data()
+{
+    QTest::addColumn<Dialogs::Button>("answer");
+    QTest::addColumn<bool>("resets");
+
+    QTest::newRow("Yes") << Dialogs::Button::Yes << true;
+    QTest::newRow("No") << Dialogs::Button::No << false;
+}
+
+void ReportWindowTest::reset()
+{
+    QFETCH(Dialogs::Button, answer);
+    QFETCH(bool, resets);
+
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("March"));
+    net.home.settings.writeSetting(Report, QStringLiteral("ResetReport"), QStringLiteral("False"));
+    net.home.dialogs.answers = {answer};
+
+    QTest::mouseClick(net.button("cmdReset"), Qt::LeftButton);
+
+    const FakeDialogs::Asked &question = net.home.dialogs.asked.first();
+    QCOMPARE(question.title, QStringLiteral("DELETE MONTHLY REPORT"));
+    QCOMPARE(question.text, QStringLiteral("ARE YOU SURE!"));
+    QCOMPARE(question.buttons, Dialogs::Buttons::YesNo);
+    QCOMPARE(question.icon, Dialogs::Icon::Question);
+    QCOMPARE(question.defaultButton, Dialogs::Button::No);
+
+    const SettingsStore &store = net.home.settings;
+    QCOMPARE(net.text("lblSC"), resets ? QStringLiteral("0") : QStringLiteral("4"));
+    QCOMPARE(net.text("lblTchkin"), resets ? QStringLiteral("0") : QStringLiteral("37"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("Sessions")), resets ? QStringLiteral("0") : QStringLiteral("4"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("Checkins")), resets ? QStringLiteral("0") : QStringLiteral("37"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("ResetReport")), resets ? QStringLiteral("True") : QStringLiteral("False"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("Traffic")), QStringLiteral("7"));
+    QCOMPARE(net.button("cmdReset")->isEnabled(), !resets);
+
+    // The report copied afterwards has the figures the window shows.
+    net.home.dialogs.answers = {Dialogs::Button::Yes};
+    QTest::mouseClick(net.button("cmdCopy"), Qt::LeftButton);
+    QCOMPARE(net.clipboard.text(),
+             clipboardFor(QStringLiteral("March"), QStringLiteral("2026"), resets ? 0 : 4, resets ? 0 : 37));
+}
+
+void ReportWindowTest::printsTheReport()
+{
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("MARCH"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    net.window->printOn(printer);
+
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QVERIFY(file.size() > 1000);
+}
+
+void ReportWindowTest::printButtonPrintsToPdf()
+{
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("MARCH"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    net.window->printer().setOutputFormat(QPrinter::PdfFormat);
+    net.window->printer().setOutputFileName(pdf);
+    net.home.dialogs.answers = {Dialogs::Button::Yes};
+    whenShown<QPrintDialog>([](QPrintDialog &dialog) { dialog.accept(); });
+
+    QTest::mouseClick(net.button("cmdPrint"), Qt::LeftButton);
+
+    QCOMPARE(net.home.dialogs.asked.size(), 1);   // the month is confirmed first
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+}

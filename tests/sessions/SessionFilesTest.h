@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class SessionFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveAsProposesTodaysLog();
+    void saveWritesOnlyWhatChanged();
+    void cancelledSaveAsCancelsSave();
+    void failedSaveKeepsNetUnsaved_data();
+    void failedSaveKeepsNetUnsaved();
+    void openedLogCanBeContinued();
+    void openWithUnsavedChanges_data();
+    void openWithUnsavedChanges();
+    void cancelledOpenKeepsNet();
+    void badLogKeepsNet();
+    void netControlHeading_data();
+    void netControlHeading();
+    void logShortOfItsCount();
+};
