@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
@@ -41,6 +42,22 @@ class NoDialogs : public Dialogs
 {
 public:
     Button message(QWidget *, const QString &, const QString &, Buttons, Icon, Button b) override { return b; }
+    std::optional<QString> openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFileName(QWidget *, const QString &, const QString &, const QString &,
+                                        const QString &) override
+    {
+        return std::nullopt;
+    }
+};
+
+class NoClipboard : public Clipboard
+{
+public:
+    void setText(const QString &) override {}
+    QString text() const override { return {}; }
 };
 
 QString callOf(int i)
@@ -76,7 +93,8 @@ void CheckinOfMember(benchmark::State &state)
     NoDialogs dialogs;
     SystemClock clock;
     NoLocks locks;
-    MainWindow window(AppServices{settings, sounds, dialogs, clock, folders, locks});
+    NoClipboard clipboard;
+    MainWindow window(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
     window.menu().disableAutoInsert->setChecked(true);
     window.load();
     auto *stationsList = window.findChild<QListWidget *>(QStringLiteral("lst1"));
