@@ -6,7 +6,7 @@
 #   make package             build a Debian package in build/package/
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
-#   make fuzz   run the fuzzers (member file, RTF reader, settings file, session log) for a minute each
+#   make fuzz   run the fuzzers (member file, RTF reader, settings file, session log, journal) for a minute each
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
@@ -59,6 +59,9 @@ fuzz: deps
 	cmake --build $(TEST_DIR) --target fuzz-session-log
 	mkdir -p $(TEST_DIR)/fuzz-corpus-session-log
 	$(TEST_DIR)/fuzz/fuzz-session-log -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-session-log fuzz/corpus-session-log
+	cmake --build $(TEST_DIR) --target fuzz-journal
+	mkdir -p $(TEST_DIR)/fuzz-corpus-journal
+	$(TEST_DIR)/fuzz/fuzz-journal -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-journal fuzz/corpus-journal
 
 clean:
 	rm -rf build

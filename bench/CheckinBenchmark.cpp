@@ -14,7 +14,6 @@
 #include "roster/NearMatchFinder.h"
 #include "roster/StationsPanel.h"
 #include "roster/Roster.h"
-#include "roster/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,13 +3,26 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+// The XDG base directory rule: an unset, empty or relative XDG_STATE_HOME means the default.
+QString stateHomeOf(const QString &home)
+{
+    const QString configured = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return configured;
+    return home + QStringLiteral("/.local/state");
+}
+
+} // namespace
+
 Folders::Folders()
-    : Folders(QDir::homePath())
+    : home_(QDir::homePath()), stateHome_(stateHomeOf(home_))
 {
 }
 
 Folders::Folders(QString home)
-    : home_(std::move(home))
+    : home_(std::move(home)), stateHome_(home_ + QStringLiteral("/.local/state"))
 {
 }
 
@@ -31,6 +44,11 @@ QString Folders::memberFilePath() const
 QString Folders::preamblePath() const
 {
     return programFolder() + QStringLiteral("TNPreamble.rtf");
+}
+
+QString Folders::journalFolder() const
+{
+    return stateHome_ + QStringLiteral("/kestrelo-net/");
 }
 
 bool Folders::ensureProgramFolder(const QString &dataFolder) const

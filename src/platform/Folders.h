@@ -3,19 +3,22 @@
 #include <QString>
 
 // The program's fixed places, all under the user's home folder: the program folder with
-// the member file and the preamble, and the folder of the session logs.
+// the member file and the preamble, the folder of the session logs, and the state folder
+// that keeps the journal of the running net.
 class Folders
 {
 public:
-    // Folders of the current user's home.
+    // Folders of the current user's home; the state folder follows XDG_STATE_HOME.
     Folders();
-    // Folders under another home (tests).
+    // Folders under another home (tests); the state folder is its .local/state.
     explicit Folders(QString home);
 
     QString programFolder() const;   // ends with a slash
     QString sessionFolder() const;   // ends with a slash
     QString memberFilePath() const;
     QString preamblePath() const;
+    // Where the journal of the running net lives, apart from the member file and the logs.
+    QString journalFolder() const;   // ends with a slash
 
     static QString netFolderName() { return QStringLiteral("DORVA Net"); }
 
@@ -27,4 +30,5 @@ public:
 
 private:
     QString home_;
+    QString stateHome_;
 };

@@ -6,6 +6,9 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace MemberFileTexts {
 
 QString quotedPath(const QString &path)
@@ -22,6 +25,12 @@ QString shortWrite(const QString &path, qint64 written, qint64 wanted)
 {
     return QStringLiteral("Cannot write the member file %1: only %2 of %3 bytes were written; the disk may be full")
         .arg(quotedPath(path)).arg(qMax<qint64>(written, 0)).arg(wanted);
+}
+
+QString syncFailed(const QString &path)
+{
+    return QStringLiteral("Cannot write the member file %1 to the disk: %2")
+        .arg(quotedPath(path), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 QString notRegularFile(const QString &path)

@@ -14,6 +14,8 @@ QString quotedPath(const QString &path);
 QString failure(const QString &what, const QString &path, const QFileDevice &file);
 // A write that stored fewer bytes than asked: most often a full disk.
 QString shortWrite(const QString &path, qint64 written, qint64 wanted);
+// A sync to the disk that failed; the system's reason is read from errno.
+QString syncFailed(const QString &path);
 QString notRegularFile(const QString &path);
 QString notRead(const QString &path);
 // Why no record is written to a file whose length is not a whole number of records.

@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
+
 using namespace MemberFileTexts;
 
 namespace {
@@ -47,6 +50,15 @@ bool undo(QFile &file, const std::vector<SavedBytes> &saved, qint64 oldSize)
     if (file.size() != oldSize)
         ok = file.resize(oldSize) && ok;
     return ok;
+}
+
+bool syncData(QFile &file)
+{
+    int result;
+    do {
+        result = ::fdatasync(file.handle());
+    } while (result < 0 && errno == EINTR);
+    return result == 0;
 }
 
 bool isOtherThanRegularFile(const QString &path)
@@ -245,7 +257,7 @@ RosterWrite Roster::writeRecord(int n)
     // The write-back repeats what was read; a file under hold is left as it is.
     if (writesHeld())
         return {n, {}};
-    if (QString error = writeRecords({{n, recordOf(n)}}); !error.isEmpty())
+    if (QString error = writeRecords({{n, recordOf(n)}}, Durability::Cached); !error.isEmpty())
         return {n, error};
     return {n, {}};
 }
@@ -256,7 +268,7 @@ MemberRecord Roster::recordOf(int n) const
     return {s.call, s.name, s.qth};
 }
 
-QString Roster::writeRecords(const std::vector<RecordWrite> &records)
+QString Roster::writeRecords(const std::vector<RecordWrite> &records, Durability durability)
 {
     if (!loaded_)
         return notRead(filePath_);
@@ -272,6 +284,14 @@ QString Roster::writeRecords(const std::vector<RecordWrite> &records)
 
     const qint64 oldSize = file->size();
     std::vector<SavedBytes> saved;
+    const auto takeBack = [&](const QString &reason) {
+        // A torn record would shift or spoil every record after it at the next load.
+        if (!undo(*file, saved, oldSize)) {
+            heldReason_ = undoFailed(reason, filePath_);
+            return heldReason_;
+        }
+        return reason;
+    };
     for (const auto &[n, record] : records) {
         const qint64 offset = qint64(n - 1) * MemberRecord::Size;
         QString reason;
@@ -283,13 +303,13 @@ QString Roster::writeRecords(const std::vector<RecordWrite> &records)
             reason = writeAt(*file, offset, record.toBytes(), oldSize, saved);
         if (reason.isEmpty())
             continue;
-        // A torn record would shift or spoil every record after it at the next load.
-        if (!undo(*file, saved, oldSize)) {
-            heldReason_ = undoFailed(reason, filePath_);
-            return heldReason_;
-        }
-        return reason;
+        return takeBack(reason);
+    }
+    if (durability == Durability::Synced && syncsChanges_ && !syncData(*file)) {
+        // After a failed sync the disk may hold the change or not: put the old bytes back.
+        return takeBack(syncFailed(filePath_));
     }
     file->close();
     return {};
 }
+

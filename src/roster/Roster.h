@@ -44,7 +44,9 @@ public:
 // The member file and its in-memory copy. Slot n mirrors record n; the end marker closes
 // the list; a blank record is a hole that the next add fills. Every change is written at
 // once, one record in place, and the slots change only when the write succeeded, so the
-// Roster always equals what is on disk. A write that fails or comes back short is taken
+// Roster always equals what is on disk. A member change (add, update, rename, delete)
+// is synced to the disk before it counts as done, so a power cut a moment later keeps
+// it; a check-in's write-back, which repeats the record as it stands, is not waited for. A write that fails or comes back short is taken
 // back, so the file stays a whole number of whole records. It never shows anything:
 // callers report outcomes and ask the operator.
 class Roster
@@ -98,11 +100,16 @@ public:
     int memberCount() const { return memberCount_; }
     bool isLoaded() const { return loaded_; }
 
+    // Member changes wait for the disk unless this is switched off (to measure the cost).
+    void setSyncsChanges(bool syncs) { syncsChanges_ = syncs; }
+
 private:
     using RecordWrite = std::pair<int, MemberRecord>;
-    // Writes the records in the order given; empty on success, else the reason. When one
-    // write fails, those before it are taken back and the file cut to its old length.
-    QString writeRecords(const std::vector<RecordWrite> &records);
+    enum class Durability { Synced, Cached };
+    // Writes the records in the order given, and for a Synced change waits until they
+    // are on disk; empty on success, else the reason. When one write or the sync fails,
+    // the writes are taken back and the file cut to its old length.
+    QString writeRecords(const std::vector<RecordWrite> &records, Durability durability = Durability::Synced);
     QString createWithMarker();
     std::unique_ptr<QFile> openFile() const;
     MemberRecord recordOf(int n) const;
@@ -116,4 +123,5 @@ private:
     bool loaded_ = false;
     qint64 loadedSize_ = 0;
     QString heldReason_;   // why writes are held; empty when they go to the file
+    bool syncsChanges_ = true;
 };

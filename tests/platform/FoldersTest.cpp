@@ -19,6 +19,33 @@ void FoldersTest::foldersUnderHome()
     QCOMPARE(folders.preamblePath(), QStringLiteral("/home/op/Kestrelo Net/Version 1/TNPreamble.rtf"));
 }
 
+void FoldersTest::journalFolder_data()
+{
+    QTest::addColumn<QByteArray>("stateHome");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("unset") << QByteArray() << QStringLiteral("%1/.local/state/kestrelo-net/");
+    QTest::newRow("absolute") << QByteArray("/var/tmp/state") << QStringLiteral("/var/tmp/state/kestrelo-net/");
+    QTest::newRow("relative is ignored") << QByteArray("state") << QStringLiteral("%1/.local/state/kestrelo-net/");
+}
+
+void FoldersTest::journalFolder()
+{
+    QFETCH(QByteArray, stateHome);
+    QFETCH(QString, folder);
+    TestHome home;
+    const QByteArray old = qgetenv("XDG_STATE_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    if (stateHome.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", stateHome);
+    const QString current = Folders().journalFolder();
+    wasSet ? qputenv("XDG_STATE_HOME", old) : qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(current, folder.contains(u'%') ? folder.arg(home.path()) : folder);
+    // A home handed in keeps its state folder inside it, whatever the environment says.
+    QCOMPARE(Folders(QStringLiteral("/home/op")).journalFolder(), QStringLiteral("/home/op/.local/state/kestrelo-net/"));
+}
+
 void FoldersTest::firstStartInstallsDefaultsOnce()
 {
     TestHome home;

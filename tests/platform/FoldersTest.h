@@ -8,6 +8,8 @@ class FoldersTest : public QObject
 
 private slots:
     void foldersUnderHome();
+    void journalFolder_data();
+    void journalFolder();
     void firstStartInstallsDefaultsOnce();
     void soundsWithoutAudioDeviceDoNotBlock();
 };

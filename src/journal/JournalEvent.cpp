@@ -1,0 +1,208 @@
+#include "JournalEvent.h"
+
+#include <QStringDecoder>
+
+#include <limits>
+
+namespace {
+
+constexpr qint64 NoTime = std::numeric_limits<qint64>::min();
+
+// Little-endian fields appended to a byte array.
+class FieldWriter
+{
+public:
+    QByteArray bytes;
+
+    void u8(quint8 value) { bytes.append(char(value)); }
+    void u16(quint16 value)
+    {
+        for (int i = 0; i < 2; ++i)
+            bytes.append(char(value >> (8 * i)));
+    }
+    void i32(qint32 value)
+    {
+        const auto raw = quint32(value);
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char(raw >> (8 * i)));
+    }
+    void i64(qint64 value)
+    {
+        const auto raw = quint64(value);
+        for (int i = 0; i < 8; ++i)
+            bytes.append(char(raw >> (8 * i)));
+    }
+    void time(const QDateTime &time) { i64(time.isValid() ? time.toMSecsSinceEpoch() : NoTime); }
+    // UTF-8 with a 16-bit length; a text longer than that is cut at a character boundary.
+    void text(const QString &text)
+    {
+        QByteArray utf8 = text.toUtf8();
+        if (utf8.size() > 0xFFFF) {
+            qsizetype cut = 0xFFFF;
+            while (cut > 0 && (quint8(utf8.at(cut)) & 0xC0) == 0x80)
+                --cut;
+            utf8.truncate(cut);
+        }
+        u16(quint16(utf8.size()));
+        bytes.append(utf8);
+    }
+};
+
+// Reads the fields back; once a read runs past the end every later read fails too.
+class FieldReader
+{
+public:
+    explicit FieldReader(const QByteArray &bytes) : bytes_(bytes) {}
+
+    bool ok() const { return ok_; }
+    bool atEnd() const { return pos_ == bytes_.size(); }
+
+    quint64 unsignedOf(int size)
+    {
+        if (!ok_ || bytes_.size() - pos_ < size) {
+            ok_ = false;
+            return 0;
+        }
+        quint64 value = 0;
+        for (int i = 0; i < size; ++i)
+            value |= quint64(quint8(bytes_.at(pos_ + i))) << (8 * i);
+        pos_ += size;
+        return value;
+    }
+    quint8 u8() { return quint8(unsignedOf(1)); }
+    quint16 u16() { return quint16(unsignedOf(2)); }
+    qint32 i32() { return qint32(quint32(unsignedOf(4))); }
+    qint64 i64() { return qint64(unsignedOf(8)); }
+    QDateTime time()
+    {
+        const qint64 ms = i64();
+        return ms == NoTime ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms);
+    }
+    QString text()
+    {
+        const quint16 size = u16();
+        if (!ok_ || bytes_.size() - pos_ < size) {
+            ok_ = false;
+            return {};
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString decoded = utf8.decode(QByteArrayView(bytes_).sliced(pos_, size));
+        pos_ += size;
+        if (utf8.hasError())
+            ok_ = false;
+        return decoded;
+    }
+
+private:
+    const QByteArray &bytes_;
+    qsizetype pos_ = 0;
+    bool ok_ = true;
+};
+
+void writeMember(FieldWriter &out, const QString &call, const QString &name, const QString &qth)
+{
+    out.text(call);
+    out.text(name);
+    out.text(qth);
+}
+
+} // namespace
+
+QByteArray JournalEvent::encode() const
+{
+    FieldWriter out;
+    out.u8(type);
+    out.time(time);
+    switch (type) {
+    case Checkin:
+    case MemberChanged:
+        out.i32(number);
+        writeMember(out, call, name, qth);
+        break;
+    case Unknown:
+    case Duplicate:
+        out.text(call);
+        break;
+    case Removal:
+        out.i32(number);
+        break;
+    case PowerTally:
+        out.text(text);
+        out.i32(number);
+        break;
+    case NetControl:
+        out.text(text);
+        out.text(call);
+        break;
+    case OpenedLog:
+        out.u16(quint16(qMin<qsizetype>(stations.size(), 0xFFFF)));
+        for (const JournalStation &s : stations.first(qMin<qsizetype>(stations.size(), 0xFFFF))) {
+            out.i32(s.record);
+            writeMember(out, s.call, s.name, s.qth);
+            out.text(s.line);
+            out.time(s.checkedInAt);
+        }
+        break;
+    case Start:
+    case Clear:
+    case LogSaved:
+    case Closed:
+        break;
+    }
+    return out.bytes;
+}
+
+std::optional<JournalEvent> JournalEvent::decode(const QByteArray &body)
+{
+    FieldReader in(body);
+    JournalEvent event;
+    const quint8 type = in.u8();
+    if (type < Start || type > LastType)
+        return std::nullopt;
+    event.type = Type(type);
+    event.time = in.time();
+    switch (event.type) {
+    case Checkin:
+    case MemberChanged:
+        event.number = in.i32();
+        event.call = in.text();
+        event.name = in.text();
+        event.qth = in.text();
+        break;
+    case Unknown:
+    case Duplicate:
+        event.call = in.text();
+        break;
+    case Removal:
+        event.number = in.i32();
+        break;
+    case PowerTally:
+        event.text = in.text();
+        event.number = in.i32();
+        break;
+    case NetControl:
+        event.text = in.text();
+        event.call = in.text();
+        break;
+    case OpenedLog:
+        for (int n = in.u16(); n > 0 && in.ok(); --n) {
+            JournalStation s;
+            s.record = in.i32();
+            s.call = in.text();
+            s.name = in.text();
+            s.qth = in.text();
+            s.line = in.text();
+            s.checkedInAt = in.time();
+            event.stations.append(s);
+        }
+        break;
+    case Start:
+    case Clear:
+    case LogSaved:
+    case Closed:
+        break;
+    }
+    if (!in.ok() || !in.atEnd() || !event.time.isValid())
+        return std::nullopt;
+    return event;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One station as the journal keeps it: its member record (0 for a line that names no
+// member), the member's fields as they were listed, the line itself, and when it
+// checked in (null for a station that came from an opened log).
+class JournalStation
+{
+public:
+    int record = 0;
+    QString call;
+    QString name;
+    QString qth;
+    QString line;
+    QDateTime checkedInAt;
+
+    bool isMember() const { return record != 0; }
+    bool operator==(const JournalStation &) const = default;
+};
+
+// One thing that happened to the running net, as one journal record holds it. Which
+// fields mean something depends on the type; the others stay empty. Every event carries
+// the time it happened.
+class JournalEvent
+{
+public:
+    enum Type : quint8 {
+        Start = 1,      // the net began; always the first record
+        Checkin,        // number: the member's record; call, name, qth as listed
+        Unknown,        // call: a valid call that no member has
+        Duplicate,      // call: a listed member entered again
+        Removal,        // number: the stations-list line taken out (from 1)
+        PowerTally,     // text: "E" or "C"; number: the tally after the press
+        Clear,          // the UNKNOWN and SUGGEST lists were emptied
+        OpenedLog,      // stations: the list as the opened log replaced it
+        NetControl,     // text: the heading; call: the net control caption
+        MemberChanged,  // number: the record; call, name, qth: its new fields
+        LogSaved,       // the net is safe in a session log
+        Closed,         // the program ended in order
+    };
+    static constexpr quint8 LastType = Closed;
+
+    Type type = Start;
+    QDateTime time;
+    int number = 0;
+    QString call;
+    QString name;
+    QString qth;
+    QString text;
+    QList<JournalStation> stations;
+
+    // The type byte, the time and the fields; decode takes them back and refuses bytes
+    // that do not hold exactly one well-formed event.
+    QByteArray encode() const;
+    static std::optional<JournalEvent> decode(const QByteArray &body);
+
+    bool operator==(const JournalEvent &) const = default;
+};

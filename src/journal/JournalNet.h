@@ -1,0 +1,51 @@
+#pragma once
+
+#include "JournalEvent.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The running net as the journal's events build it up: what the main window needs to
+// show it again after a crash (the stations in list order with their member records and
+// check-in times, the checked-in marks, the UNKNOWN list, the POWER tallies, the net
+// control) and what the restore question names. It is a plain value: applying it to the
+// window, and looking members up in the member file, is the window's business.
+class JournalNet
+{
+public:
+    QDateTime startedAt;
+    QDateTime lastCheckinAt;
+    QList<JournalStation> stations;
+    QStringList unknownCalls;
+    int powerE = 0;
+    int powerC = 0;
+    // Empty until the net control was recorded.
+    QString netControlHeading;
+    QString netControlCaption;
+    int duplicates = 0;
+
+    // The CHECK INS figure: the stations list's number of lines.
+    int checkinsFigure() const { return int(stations.size()); }
+    // Records of the members checked in, as their marks stand. A record whose line was
+    // removed is unmarked even when a second line (from an opened log) still names it.
+    QList<int> checkedInRecords() const;
+    bool isCheckedIn(int record) const { return marks_.contains(record); }
+    bool isClosed() const { return closed_; }
+    // Nothing a restore would bring back: no station, unknown call, tally or net control.
+    bool isEmpty() const;
+
+    // Applies one event. Returns empty when the event can follow the ones before, else
+    // why it cannot; the net is then left as it was.
+    QString apply(const JournalEvent &event);
+
+    bool operator==(const JournalNet &) const = default;
+
+private:
+    QString check(const JournalEvent &event) const;
+
+    QSet<int> marks_;
+    bool closed_ = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// Writes a journal file on a thread of its own, so that the thread handing it bytes never
+// waits for the disk. It first puts the file in place whole (the initial bytes go to a
+// temporary file that is synced and renamed over the journal), then appends whatever
+// append() hands it, syncing the data to disk after every batch: bytes handed over while
+// a sync runs go out together in the next one. A failed write or sync stops it for good,
+// because a journal with a gap would restore a net that never was; the failure is told
+// once, from the writing thread. It never deletes a file.
+class JournalWriter
+{
+public:
+    using FailureHandler = std::function<void(const QString &reason)>;
+
+    JournalWriter(QString path, QByteArray initial, FailureHandler onFailure);
+    ~JournalWriter();   // writes and syncs what was handed over, then stops
+    JournalWriter(const JournalWriter &) = delete;
+    JournalWriter &operator=(const JournalWriter &) = delete;
+
+    // Hands bytes over and returns at once.
+    void append(const QByteArray &bytes);
+    // Waits until everything handed over so far is on disk; false after a failure or when
+    // the time ran out first.
+    bool waitUntilDurable(int timeoutMs);
+    bool hasFailed() const;
+
+private:
+    void run();
+    QString create(const QByteArray &firstBatch);
+    QString writeAndSync(const QByteArray &bytes);
+    void fail(const QString &reason);
+
+    const QString path_;
+    const FailureHandler onFailure_;
+    int fd_ = -1;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable synced_;
+    QByteArray pending_;
+    qint64 handedOver_ = 0;
+    qint64 durable_ = 0;
+    bool stopping_ = false;
+    bool failed_ = false;
+    std::thread thread_;
+};

@@ -1,0 +1,280 @@
+#include "NetJournal.h"
+
+#include "JournalFormat.h"
+#include "JournalWriter.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <optional>
+
+namespace {
+
+// A net writes some kilobytes; a file past this size is not one and is read no further.
+constexpr qint64 MaxReadSize = 64 * 1024 * 1024;
+constexpr int CloseWaitMs = 2000;
+
+// Empty when the file cannot be opened, which the caller tells from an empty file.
+std::optional<QByteArray> readJournal(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(MaxReadSize);
+}
+
+} // namespace
+
+NetJournal::NetJournal(QString folder, const Clock &clock, QObject *parent)
+    : QObject(parent), folder_(std::move(folder)), clock_(clock)
+{
+}
+
+NetJournal::~NetJournal() = default;
+
+QString NetJournal::path() const
+{
+    return QDir(folder_).filePath(fileName());
+}
+
+QString NetJournal::asideName(const QString &folder, const QString &prefix, const QDateTime &time)
+{
+    const QString stem = prefix + time.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem + QStringLiteral(".journal");
+    for (int n = 2; QFileInfo::exists(QDir(folder).filePath(name)); ++n)
+        name = stem + QStringLiteral("-%1.journal").arg(n);
+    return QDir(folder).filePath(name);
+}
+
+void NetJournal::begin()
+{
+    if (state_ != State::NotBegun)
+        return;
+    const QDateTime now = clock_.now();
+    held_ = JournalFormat::header();
+    JournalEvent start;
+    start.type = JournalEvent::Start;
+    start.time = now;
+    net_.apply(start);
+    held_ += JournalFormat::frame(start.encode());
+
+    if (!QDir().mkpath(folder_)) {
+        state_ = State::Off;
+        reportFailure(QStringLiteral("Cannot create the journal folder %1").arg(folder_));
+        return;
+    }
+    readLastJournal();
+    if (startup_.offersRestore()) {
+        state_ = State::Pending;
+        return;
+    }
+    // A file this program cannot read may be the operator's, or a later version's
+    // journal: it is kept beside the new one, never written over.
+    if (startup_.kind == JournalReading::Kind::NotJournal || startup_.kind == JournalReading::Kind::LaterVersion) {
+        if (setAside(QStringLiteral("unreadable-"), now).isEmpty()) {
+            state_ = State::Off;
+            reportFailure(QStringLiteral("Cannot set the unreadable journal %1 aside").arg(path()));
+            return;
+        }
+    }
+    startWriting(held_);
+}
+
+void NetJournal::readLastJournal()
+{
+    const QFileInfo info(path());
+    if (!info.exists())
+        return;
+    const std::optional<QByteArray> bytes = info.isFile() ? readJournal(path()) : std::nullopt;
+    if (!bytes) {
+        startup_.kind = JournalReading::Kind::NotJournal;
+        startup_.dropped.append(QStringLiteral("The journal is not a file that can be read."));
+        return;
+    }
+    startup_ = JournalReader::read(*bytes);
+    startupBytes_ = bytes->first(startup_.wholeSize);
+}
+
+JournalNet NetJournal::acceptRestore()
+{
+    if (state_ != State::Pending)
+        return net_;
+    if (!startup_.dropped.isEmpty() && setAside(QStringLiteral("damaged-"), clock_.now()).isEmpty()) {
+        // The damaged original stays where it is; the restored net is not written over it.
+        net_ = startup_.net;
+        state_ = State::Off;
+        reportFailure(QStringLiteral("Cannot set the damaged journal %1 aside").arg(path()));
+        return net_;
+    }
+    net_ = startup_.net;
+    startWriting(startupBytes_);
+    return net_;
+}
+
+QString NetJournal::declineRestore()
+{
+    if (state_ != State::Pending)
+        return {};
+    const QDateTime started = startup_.net.startedAt.isValid() ? startup_.net.startedAt : clock_.now();
+    const QString aside = setAside(QStringLiteral("interrupted-"), started);
+    if (aside.isEmpty()) {
+        state_ = State::Off;
+        reportFailure(QStringLiteral("Cannot set the last net's journal %1 aside").arg(path()));
+        return {};
+    }
+    startWriting(held_);
+    return aside;
+}
+
+void NetJournal::startWriting(QByteArray initial)
+{
+    held_.clear();
+    state_ = State::Writing;
+    writer_ = std::make_unique<JournalWriter>(path(), std::move(initial), [this](const QString &reason) {
+        // Told on the writing thread; the window hears it on its own.
+        QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
+    });
+}
+
+QString NetJournal::setAside(const QString &prefix, const QDateTime &time)
+{
+    const QString aside = asideName(folder_, prefix, time);
+    return QFile::rename(path(), aside) ? aside : QString();
+}
+
+void NetJournal::reportFailure(const QString &reason)
+{
+    if (!failure_.isEmpty())
+        return;
+    failure_ = reason;
+    if (state_ == State::Writing)
+        state_ = State::Off;
+    writer_.reset();
+    emit protectionLost(reason);
+}
+
+void NetJournal::record(JournalEvent event)
+{
+    begin();
+    if (state_ == State::Closed)
+        return;
+    event.time = clock_.now();
+    if (const QString why = net_.apply(event); !why.isEmpty()) {
+        // Written, it would end every later reading of the journal here.
+        qWarning("Journal: left out %s", qUtf8Printable(why));
+        return;
+    }
+    const QByteArray bytes = JournalFormat::frame(event.encode());
+    if (state_ == State::Pending)
+        held_ += bytes;
+    else if (state_ == State::Writing && writer_)
+        writer_->append(bytes);
+}
+
+void NetJournal::recordCheckin(int record, const QString &call, const QString &name, const QString &qth)
+{
+    JournalEvent event;
+    event.type = JournalEvent::Checkin;
+    event.number = record;
+    event.call = call;
+    event.name = name;
+    event.qth = qth;
+    this->record(std::move(event));
+}
+
+void NetJournal::recordUnknown(const QString &call)
+{
+    JournalEvent event;
+    event.type = JournalEvent::Unknown;
+    event.call = call;
+    record(std::move(event));
+}
+
+void NetJournal::recordDuplicate(const QString &call)
+{
+    JournalEvent event;
+    event.type = JournalEvent::Duplicate;
+    event.call = call;
+    record(std::move(event));
+}
+
+void NetJournal::recordRemoval(int position)
+{
+    JournalEvent event;
+    event.type = JournalEvent::Removal;
+    event.number = position;
+    record(std::move(event));
+}
+
+void NetJournal::recordPowerTally(QChar which, int tally)
+{
+    JournalEvent event;
+    event.type = JournalEvent::PowerTally;
+    event.text = QString(which);
+    event.number = tally;
+    record(std::move(event));
+}
+
+void NetJournal::recordClear()
+{
+    JournalEvent event;
+    event.type = JournalEvent::Clear;
+    record(std::move(event));
+}
+
+void NetJournal::recordOpenedLog(const QList<JournalStation> &stations)
+{
+    JournalEvent event;
+    event.type = JournalEvent::OpenedLog;
+    event.stations = stations;
+    record(std::move(event));
+}
+
+void NetJournal::recordNetControl(const QString &heading, const QString &caption)
+{
+    JournalEvent event;
+    event.type = JournalEvent::NetControl;
+    event.text = heading;
+    event.call = caption;
+    record(std::move(event));
+}
+
+void NetJournal::recordMemberChanged(int record, const QString &call, const QString &name, const QString &qth)
+{
+    JournalEvent event;
+    event.type = JournalEvent::MemberChanged;
+    event.number = record;
+    event.call = call;
+    event.name = name;
+    event.qth = qth;
+    this->record(std::move(event));
+}
+
+void NetJournal::recordLogSaved()
+{
+    JournalEvent event;
+    event.type = JournalEvent::LogSaved;
+    record(std::move(event));
+}
+
+void NetJournal::close()
+{
+    if (state_ == State::Writing) {
+        JournalEvent event;
+        event.type = JournalEvent::Closed;
+        record(std::move(event));
+        if (writer_)
+            writer_->waitUntilDurable(CloseWaitMs);
+    }
+    writer_.reset();
+    // A pending journal of the last net stays as it was, to be offered at the next start.
+    state_ = State::Closed;
+}
+
+bool NetJournal::waitUntilDurable(int timeoutMs)
+{
+    return state_ == State::Writing && writer_ && writer_->waitUntilDurable(timeoutMs);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "JournalEvent.h"
+#include "JournalNet.h"
+#include "JournalReader.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Clock;
+class JournalWriter;
+
+// The journal of the running net: one method per thing that changes the net, each
+// cheap enough for a key handler, because the disk work happens on a thread of its own
+// (a record is on disk within milliseconds; nothing waits for it). The journal lives in
+// its own folder as "net.journal" and never touches the member file or the session logs.
+//
+// begin() reads what the last run left. A journal that was not closed and holds a net
+// is offered back: until the window settles that with acceptRestore() or
+// declineRestore(), the new run's events are kept in memory and the old journal stays as
+// it is, so a crash meanwhile loses nothing of it. close() (an orderly end) and
+// recordLogSaved() mark the net safe. A journal that cannot be written is told once
+// through protectionLost(); the net goes on unprotected and nothing else changes.
+//
+// Showing the question, applying a restored net to the window and reporting the failure
+// are the window's work.
+class NetJournal : public QObject
+{
+    Q_OBJECT
+
+public:
+    NetJournal(QString folder, const Clock &clock, QObject *parent = nullptr);
+    ~NetJournal() override;
+
+    static QString fileName() { return QStringLiteral("net.journal"); }
+    QString folder() const { return folder_; }
+    QString path() const;
+
+    // Reads the last run's journal and starts this run's. Recording before begin() runs
+    // it first. A folder that cannot be made is told at once: connect protectionLost first.
+    void begin();
+    // What begin() found (kind, net, what was dropped).
+    const JournalReading &startupReading() const { return startup_; }
+    bool hasPendingRestore() const { return state_ == State::Pending; }
+    // Yes: the journal goes on from the last net's whole records and the running net
+    // becomes that net (events since start-up are dropped, as the window replaces its net
+    // with the one returned). When records were dropped, the damaged file is first set
+    // aside for the operator to find.
+    JournalNet acceptRestore();
+    // No: the last net's journal is set aside under a dated name and kept; this run's
+    // journal starts with the events since start-up. Returns the name it was kept under,
+    // empty when it could not be moved (the net then goes unprotected rather than write
+    // over it).
+    QString declineRestore();
+
+    void recordCheckin(int record, const QString &call, const QString &name, const QString &qth);
+    void recordUnknown(const QString &call);
+    void recordDuplicate(const QString &call);
+    // Stations-list line `position` (from 1) was taken out.
+    void recordRemoval(int position);
+    // `which` is 'E' or 'C'; `tally` is the figure after the press.
+    void recordPowerTally(QChar which, int tally);
+    void recordClear();
+    // An opened session log replaced the stations list with these stations.
+    void recordOpenedLog(const QList<JournalStation> &stations);
+    void recordNetControl(const QString &heading, const QString &caption);
+    // A listed member's fields changed (an edit or a new call sign).
+    void recordMemberChanged(int record, const QString &call, const QString &name, const QString &qth);
+    void recordLogSaved();
+    // The orderly end: writes the closing record, waits for the disk and stops. Nothing is
+    // recorded afterwards.
+    void close();
+
+    // The running net as recorded: the stations' check-in times for an export.
+    const JournalNet &net() const { return net_; }
+    bool isProtected() const { return failure_.isEmpty(); }
+    QString failureReason() const { return failure_; }
+    // Waits until every record so far is on disk; false when none is being written.
+    bool waitUntilDurable(int timeoutMs);
+
+    // The dated name a journal is set aside under in `folder`; never one that exists.
+    static QString asideName(const QString &folder, const QString &prefix, const QDateTime &time);
+
+signals:
+    // The net is not protected from now on; emitted once per run at most.
+    void protectionLost(const QString &reason);
+
+private:
+    enum class State { NotBegun, Pending, Writing, Closed, Off };
+
+    void readLastJournal();
+    void record(JournalEvent event);
+    void startWriting(QByteArray initial);
+    QString setAside(const QString &prefix, const QDateTime &time);
+    void reportFailure(const QString &reason);
+
+    const QString folder_;
+    const Clock &clock_;
+    State state_ = State::NotBegun;
+    JournalReading startup_;
+    QByteArray startupBytes_;   // the whole part of the last run's journal
+    QByteArray held_;           // this run's journal while a restore is pending
+    JournalNet net_;
+    QString failure_;
+    std::unique_ptr<JournalWriter> writer_;
+};

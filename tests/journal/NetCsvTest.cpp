@@ -1,0 +1,67 @@
+#include "NetCsvTest.h"
+
+#include "JournalSamples.h"
+#include "journal/NetCsv.h"
+
+#include <QTest>
+
+using namespace JournalSamples;
+
+void NetCsvTest::smallNetByteForByte()
+{
+    const QList<NetCsvRow> rows{
+        {1, QStringLiteral("K5ABC"), QStringLiteral("SMITH, JOE"), QStringLiteral("MOBILE"), at(1, 5), true},
+        {2, QStringLiteral("W5XYZ"), QStringLiteral("ANN \"SPARKY\""), QStringLiteral("SAN ANGELO"), at(12, 40), true},
+        {3, QStringLiteral("KB5Q"), QStringLiteral("RENÉ"), {}, at(13), true},
+        {4, QStringLiteral("W1AW"), {}, {}, {}, false},
+    };
+    const QByteArray expected = "order,call,name,QTH,time checked in,member\r\n"
+                                "1,K5ABC,\"SMITH, JOE\",MOBILE,2026-12-15 19:01:05,yes\r\n"
+                                "2,W5XYZ,\"ANN \"\"SPARKY\"\"\",SAN ANGELO,2026-12-15 19:12:40,yes\r\n"
+                                "3,KB5Q,REN\xc3\x89,,2026-12-15 19:13:00,yes\r\n"
+                                "4,W1AW,,,,no\r\n";
+    QCOMPARE(NetCsv::toBytes(rows), expected);
+    QCOMPARE(NetCsv::toBytes({}), NetCsv::header());
+}
+
+void NetCsvTest::field_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "K5ABC" << "K5ABC";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("spaces kept unquoted") << " SAN ANGELO " << " SAN ANGELO ";
+    QTest::newRow("comma") << "A,B" << "\"A,B\"";
+    QTest::newRow("quote") << "6\" MOBILE" << "\"6\"\" MOBILE\"";
+    QTest::newRow("only a quote") << "\"" << "\"\"\"\"";
+    QTest::newRow("line feed") << "A\nB" << "\"A\nB\"";
+    QTest::newRow("carriage return") << "A\rB" << "\"A\rB\"";
+    QTest::newRow("semicolon unquoted") << "A;B" << "A;B";
+}
+
+void NetCsvTest::field()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(NetCsv::field(text), field);
+}
+
+void NetCsvTest::rowsOfARecordedNet()
+{
+    JournalNet net = replay(everyKind());
+    JournalStation foreign{0, QStringLiteral("W1AW"), QStringLiteral("HIRAM"), {}, QStringLiteral(" W1AW HIRAM "), {}};
+    net.stations.append(foreign);
+    const QList<NetCsvRow> rows = NetCsv::rowsOf(net);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).order, 1);
+    QCOMPARE(rows.at(0).call, QStringLiteral("K5ABC"));
+    QCOMPARE(rows.at(0).checkedInAt, at(1, 5));
+    QVERIFY(rows.at(0).member);
+    QCOMPARE(rows.at(1).call, QStringLiteral("KB5QQ"));
+    QCOMPARE(rows.at(1).qth, QStringLiteral("ABILENE"));
+    QCOMPARE(rows.at(2).order, 3);
+    QCOMPARE(rows.at(2).checkedInAt, at(12));
+    QCOMPARE(rows.at(3).order, 4);
+    QVERIFY(!rows.at(3).member);
+    QVERIFY(!rows.at(3).checkedInAt.isValid());
+}

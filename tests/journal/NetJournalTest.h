@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+// The journal as the window uses it: events reach the disk without waiting, an orderly
+// end or a saved log leaves nothing to restore, an interrupted net is offered and taken
+// back or set aside (never lost), and a journal that cannot be written is told once.
+class NetJournalTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eventsReachTheDisk();
+    void orderlyEndLeavesNothingToRestore();
+    void savedLogLeavesNothingToRestore();
+    void acceptedNetGoesOn();
+    void declinedNetIsSetAside();
+    void pendingNetSurvivesAnotherEnd();
+    void tornJournalIsRestoredAndKept();
+    void unreadableFileIsKept_data();
+    void unreadableFileIsKept();
+    void unwritableFolderIsToldOnce_data();
+    void unwritableFolderIsToldOnce();
+};
