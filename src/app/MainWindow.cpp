@@ -1,12 +1,11 @@
 #include "MainWindow.h"
 
-#include "AboutDialog.h"
+#include "CompanionWindows.h"
 #include "EarlierReleaseKeys.h"
 #include "MainMenu.h"
 #include "MainWindowSessionView.h"
 #include "MenuShortcutGuard.h"
 #include "NetInfoPanel.h"
-#include "NetManagerDialog.h"
 #include "ProgramEnd.h"
 #include "ScreenCentre.h"
 #include "members/MemberEditor.h"
@@ -16,8 +15,6 @@
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
-#include "report/ReportEditorDialog.h"
-#include "report/ReportWindow.h"
 #include "roster/CheckinDesk.h"
 #include "roster/CheckinPanel.h"
 #include "roster/MemberFileTexts.h"
@@ -123,6 +120,8 @@ void MainWindow::buildControllers()
                                                                desk_->showWideCaret();
                                                                desk_->focusCallBox();
                                                            });
+    companions_ = new CompanionWindows(*this, services_, screenSize(), identity_, startup_.reportMonth, *netInfo_,
+                                       [this] { desk_->focusCallBox(); });
     sessionFiles_ = new SessionFiles(*sessionView_, session_, services_.dialogs, services_.clock, services_.folders, this);
     formatCommands_ = new FormatCommands({menu_->formatControlsFont, menu_->formatControlsFontColour,
                                           menu_->formatControlsBackground, menu_->formatFormFont,
@@ -152,15 +151,15 @@ void MainWindow::connectCommands()
     connect(menu_->saveLog, &QAction::triggered, sessionFiles_, &SessionFiles::save);
     connect(menu_->saveLogAs, &QAction::triggered, sessionFiles_, &SessionFiles::saveAs);
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
-    connect(menu_->monthlyReport, &QAction::triggered, this, &MainWindow::showMonthlyReport);
-    connect(menu_->reportEditor, &QAction::triggered, this, &MainWindow::openReportEditor);
+    connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
+    connect(menu_->reportEditor, &QAction::triggered, companions_, &CompanionWindows::openReportEditor);
 
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::askToEndNet);
     exitButton_->installEventFilter(this);
     connect(menu_->exit, &QAction::triggered, this, &MainWindow::askToEndNet);
-    connect(netInfo_, &NetInfoPanel::changeManagerRequested, this, &MainWindow::showNetManagerDialog);
-    connect(menu_->changeNetManager, &QAction::triggered, this, &MainWindow::openNetManagerFromMenu);
-    connect(menu_->about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(netInfo_, &NetInfoPanel::changeManagerRequested, companions_, &CompanionWindows::showNetManagerDialog);
+    connect(menu_->changeNetManager, &QAction::triggered, companions_, &CompanionWindows::openNetManagerFromMenu);
+    connect(menu_->about, &QAction::triggered, companions_, &CompanionWindows::showAbout);
     connectFormatCommands();
 }
 
@@ -395,11 +394,7 @@ void MainWindow::endProgram()
         timer->stop();
     identification_->stop();
     searchPanel_->stopFlashing();
-    for (QWidget *window : {static_cast<QWidget *>(netManagerDialog_.data()), static_cast<QWidget *>(about_.data()),
-                            static_cast<QWidget *>(reportWindow_.data())}) {
-        if (window)
-            window->hide();
-    }
+    companions_->hideAll();
     hide();
     emit programEnded();
 }
@@ -445,72 +440,4 @@ void MainWindow::changeEvent(QEvent *event)
     // Some window systems tell of maximising only after the resize it brought.
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         followResize();
-}
-
-// ---- Dialogs beside the window
-
-void MainWindow::showNetManagerDialog()
-{
-    if (netManagerDialog_) {
-        netManagerDialog_->raise();
-        netManagerDialog_->activateWindow();
-        return;
-    }
-    netManagerDialog_ = new NetManagerDialog(identity_, services_.settings, screenSize(), !netInfo_->netManager().isEmpty(), this);
-    connect(netManagerDialog_, &NetManagerDialog::managerChanged, this,
-            [this](const QString &name, const QString &call) { netInfo_->setNetManager(NetIdentity::caption(name, call)); });
-    connect(netManagerDialog_, &QDialog::finished, this, [this] {
-        // The main window takes the keyboard back even where no window manager hands it over.
-        activateWindow();
-        desk_->focusCallBox();
-    });
-    connect(netManagerDialog_, &QDialog::finished, netManagerDialog_, &QObject::deleteLater);
-    netManagerDialog_->show();
-}
-
-void MainWindow::openNetManagerFromMenu()
-{
-    // The dialog already open beside the window is the one to use.
-    if (netManagerDialog_) {
-        showNetManagerDialog();
-        return;
-    }
-    NetManagerDialog dialog(identity_, services_.settings, screenSize(), !netInfo_->netManager().isEmpty(), this);
-    connect(&dialog, &NetManagerDialog::managerChanged, this,
-            [this](const QString &name, const QString &call) { netInfo_->setNetManager(NetIdentity::caption(name, call)); });
-    dialog.exec();
-    // Back to the control that had the focus before the menu opened the dialog.
-    activateWindow();
-}
-
-void MainWindow::showAbout()
-{
-    if (!about_) {
-        about_ = new AboutDialog(screenSize(), this);
-        about_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
-}
-
-void MainWindow::showMonthlyReport()
-{
-    // The window shows the figures as they were when it opened; a second command brings it forward.
-    if (!reportWindow_) {
-        reportWindow_ = new ReportWindow(services_.settings, services_.dialogs, services_.clipboard, services_.clock,
-                                         startup_.reportMonth, this);
-        reportWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    reportWindow_->show();
-    reportWindow_->raise();
-    reportWindow_->activateWindow();
-}
-
-void MainWindow::openReportEditor()
-{
-    ReportEditorDialog editor(services_.settings, services_.dialogs, this);
-    editor.exec();
-    activateWindow();
-    desk_->focusCallBox();
 }

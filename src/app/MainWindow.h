@@ -7,13 +7,12 @@
 #include "roster/CheckinSession.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 
-class AboutDialog;
 class Appearance;
 class CheckinDesk;
+class CompanionWindows;
 class CheckinPanel;
 class FormatCommands;
 class IdentificationTimer;
@@ -23,11 +22,9 @@ class MemberEditor;
 class MemberEditorPanel;
 class MenuShortcutGuard;
 class NetInfoPanel;
-class NetManagerDialog;
 class OptionsMenu;
 class PreamblePanel;
 class ProgramEnd;
-class ReportWindow;
 class SessionFiles;
 class SessionWindow;
 class QPushButton;
@@ -66,14 +63,6 @@ public:
     void endOrderly();
     bool handleFailure(const QString &description);
     bool hasEnded() const { return ended_; }
-
-    // The net manager dialog: beside the window from NET INFO's button, modal from the menu.
-    void showNetManagerDialog();
-    void openNetManagerFromMenu();
-    void showAbout();
-    // Reports: the month's report beside the window, the report editor modal.
-    void showMonthlyReport();
-    void openReportEditor();
 
     MainMenu &menu() { return *menu_; }
     CheckinSession &session() { return session_; }
@@ -149,8 +138,6 @@ private:
     std::unique_ptr<ProgramEnd> programEnd_;
     std::unique_ptr<SessionWindow> sessionView_;
     SessionFiles *sessionFiles_;
-    QPointer<ReportWindow> reportWindow_;
-    QPointer<NetManagerDialog> netManagerDialog_;
-    QPointer<AboutDialog> about_;
+    CompanionWindows *companions_;
     bool ended_ = false;
 };
