@@ -2,10 +2,14 @@
 
 #include "AboutDialog.h"
 #include "EarlierReleaseKeys.h"
+#include "JournalRestore.h"
 #include "MainMenu.h"
 #include "MainWindowSessionView.h"
 #include "MenuShortcutGuard.h"
+#include "NetCsvExport.h"
 #include "NetInfoPanel.h"
+#include "NetJournalRecorder.h"
+#include "journal/NetJournal.h"
 #include "NetManagerDialog.h"
 #include "ProgramEnd.h"
 #include "ScreenCentre.h"
@@ -124,6 +128,9 @@ void MainWindow::buildControllers()
                                                                desk_->focusCallBox();
                                                            });
     sessionFiles_ = new SessionFiles(*sessionView_, session_, services_.dialogs, services_.clock, services_.folders, this);
+    journal_ = new NetJournal(services_.folders.journalFolder(), services_.clock, this);
+    journalRecorder_ = new NetJournalRecorder(*journal_, session_,
+                                              {*desk_, *memberEditor_, *netInfo_, *sessionFiles_, *stationsPanel_}, this);
     formatCommands_ = new FormatCommands({menu_->formatControlsFont, menu_->formatControlsFontColour,
                                           menu_->formatControlsBackground, menu_->formatFormFont,
                                           menu_->formatFormFontColour, menu_->formatFormBackground,
@@ -152,6 +159,8 @@ void MainWindow::connectCommands()
     connect(menu_->saveLog, &QAction::triggered, sessionFiles_, &SessionFiles::save);
     connect(menu_->saveLogAs, &QAction::triggered, sessionFiles_, &SessionFiles::saveAs);
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
+    connect(menu_->exportCsv, &QAction::triggered, this, &MainWindow::exportCsv);
+    connect(journal_, &NetJournal::protectionLost, this, &MainWindow::tellJournalUnprotected);
     connect(menu_->monthlyReport, &QAction::triggered, this, &MainWindow::showMonthlyReport);
     connect(menu_->reportEditor, &QAction::triggered, this, &MainWindow::openReportEditor);
 
@@ -205,6 +214,7 @@ void MainWindow::load()
     showNetCaptions();
     loadMembers();
     preamble_->load(services_.folders.preamblePath());
+    startJournal();
 
     identification_->setScreenSize(screenSize());
     // Exactly the operator who said YES at start-up hears the identification reminders.
@@ -212,6 +222,40 @@ void MainWindow::load()
         identification_->start();
     if (options_.autoInsert)
         checkInNetControl();
+}
+
+// Before the first check-in: the journal reads what the last run left, then records
+// this net from its start.
+void MainWindow::startJournal()
+{
+    journal_->begin();
+}
+
+void MainWindow::tellJournalUnprotected(const QString &reason)
+{
+    services_.dialogs.message(this, QString(),
+                              QStringLiteral("This net is not protected against a crash or a power cut: its journal "
+                                             "cannot be written.\n\n%1\n\nThe net goes on. Save the session log to "
+                                             "keep it.")
+                                  .arg(reason),
+                              Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation, Dialogs::Button::Ok);
+}
+
+void MainWindow::offerJournalRestore()
+{
+    if (ended_ || !journal_->hasPendingRestore())
+        return;
+    if (JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_}))
+        onStationsReplaced();
+    desk_->showWideCaret();
+    desk_->focusCallBox();
+}
+
+void MainWindow::exportCsv()
+{
+    NetCsvExport(services_.dialogs, services_.clock, services_.folders).run(this, NetCsv::rowsOf(journal_->net()));
+    desk_->showWideCaret();
+    desk_->focusCallBox();
 }
 
 void MainWindow::restoreAppearance()
@@ -388,9 +432,12 @@ bool MainWindow::handleFailure(const QString &description)
     return true;
 }
 
+// Every way out is one the operator chose, the end after a failure report included: the
+// journal closes, and the next start offers nothing back.
 void MainWindow::endProgram()
 {
     ended_ = true;
+    journal_->close();
     for (QTimer *timer : findChildren<QTimer *>())
         timer->stop();
     identification_->stop();

@@ -23,6 +23,8 @@ class MemberEditor;
 class MemberEditorPanel;
 class MenuShortcutGuard;
 class NetInfoPanel;
+class NetJournal;
+class NetJournalRecorder;
 class NetManagerDialog;
 class OptionsMenu;
 class PreamblePanel;
@@ -40,8 +42,8 @@ class StationsPanel;
 // stations, search results, member editor, preamble), laid out in proportion to the
 // window, and the objects that hold the run's state (the check-in session with the
 // roster, the options, the identity) and drive the panels (CheckinDesk, MemberEditor,
-// the identification timer, the appearance and its Format commands). It wires them
-// together and owns the ways out of the program.
+// the identification timer, the appearance and its Format commands, the journal of the
+// running net). It wires them together and owns the ways out of the program.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -57,6 +59,11 @@ public:
     void load();
     // Start-up found no net control: NET INFO says "NONE".
     void showNoNetControl();
+    // After start-up: a net that ended abnormally is offered back (Yes restores it, No
+    // keeps its journal aside).
+    void offerJournalRestore();
+    // File > Export CSV: the running net's stations with their check-in times.
+    void exportCsv();
     void focusCallBox();
 
     // The ways out: "73" and File > Exit ask first; closing the window saves the styles
@@ -85,6 +92,7 @@ public:
     LayoutSurface &surface() { return *surface_; }
     PreamblePanel &preamble() { return *preamble_; }
     IdentificationTimer &identificationTimer() { return *identification_; }
+    NetJournal &journal() { return *journal_; }
     const NetIdentity &identity() const { return identity_; }
     const StartupValues &startupValues() const { return startup_; }
 
@@ -117,6 +125,8 @@ private:
     void followResize();
     void takeFocusAfterLayout();
     void connectFormatCommands();
+    void startJournal();
+    void tellJournalUnprotected(const QString &reason);
     void endProgram();
     QSize screenSize() const;
 
@@ -149,6 +159,8 @@ private:
     std::unique_ptr<ProgramEnd> programEnd_;
     std::unique_ptr<SessionWindow> sessionView_;
     SessionFiles *sessionFiles_;
+    NetJournal *journal_;
+    NetJournalRecorder *journalRecorder_;
     QPointer<ReportWindow> reportWindow_;
     QPointer<NetManagerDialog> netManagerDialog_;
     QPointer<AboutDialog> about_;
