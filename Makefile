@@ -45,7 +45,7 @@ test: deps
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRELO_BENCH=ON
 	cmake --build $(BENCH_DIR)
-	$(BENCH_DIR)/bench/kestrelo-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+	$(BENCH_DIR)/kestrelo-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON -DKESTRELO_BENCH=ON

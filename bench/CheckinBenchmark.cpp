@@ -1,9 +1,11 @@
 // Times the work of one keystroke during a net: a member's check-in through the real
-// check-in box (with its record write), the look-alike scan for an unknown call, and the
+// check-in box (with its record write and its journal record), the time from that Enter
+// until the journal has it on disk, the look-alike scan for an unknown call, and the
 // load of a full member file.
 #include "app/AppServices.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
+#include "journal/NetJournal.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -20,6 +22,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -85,38 +89,83 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-void CheckinOfMember(benchmark::State &state)
+// A main window over a club of 399 members in a throw-away home, its journal recording
+// in the home's state folder as in a net.
+class BenchNet
 {
+public:
+    BenchNet()
+        : folders(home.path()), settings(home.path() + QStringLiteral("/DORVA.ini"))
+    {
+        QDir().mkpath(folders.programFolder());
+        writeFile(folders.memberFilePath(), memberFile(399, true));
+        window = std::make_unique<MainWindow>(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
+        window->menu().disableAutoInsert->setChecked(true);
+        window->load();
+        callBox = window->findChild<QLineEdit *>(QStringLiteral("TxtChkin"));
+        stations = window->findChild<StationsPanel *>();
+    }
+
+    // Checks the next member in; after the last one the net starts again (not timed).
+    void checkInNext(benchmark::State &state)
+    {
+        if (next == 399) {
+            state.PauseTiming();
+            window->session().clearStations();
+            stations->clear();
+            // The journal starts over too: an opened empty log is what the window now shows.
+            window->journal().recordOpenedLog({});
+            next = 0;
+            state.ResumeTiming();
+        }
+        callBox->setText(callOf(next++));
+        window->checkinDesk().enterCall();
+    }
+
     QTemporaryDir home;
-    const Folders folders(home.path());
-    QDir().mkpath(folders.programFolder());
-    writeFile(folders.memberFilePath(), memberFile(399, true));
-    SettingsStore settings(home.path() + QStringLiteral("/DORVA.ini"));
+    const Folders folders;
+    SettingsStore settings;
     SilentSounds sounds;
     NoDialogs dialogs;
     SystemClock clock;
     NoLocks locks;
     NoClipboard clipboard;
-    MainWindow window(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
-    window.menu().disableAutoInsert->setChecked(true);
-    window.load();
-    QLineEdit *callBox = window.findChild<QLineEdit *>(QStringLiteral("TxtChkin"));
-    auto *stations = window.findChild<StationsPanel *>();
-
+    std::unique_ptr<MainWindow> window;
+    QLineEdit *callBox = nullptr;
+    StationsPanel *stations = nullptr;
     int next = 0;
-    for (auto _ : state) {
-        if (next == 399) {
-            state.PauseTiming();
-            window.session().clearStations();
-            stations->clear();
-            next = 0;
-            state.ResumeTiming();
-        }
-        callBox->setText(callOf(next++));
-        window.checkinDesk().enterCall();
+};
+
+// The Enter handler alone: the journal's disk work goes on meanwhile on its own thread.
+void CheckinOfMember(benchmark::State &state)
+{
+    BenchNet net;
+    if (!net.window->journal().isProtected()) {
+        state.SkipWithError("the journal is not being written");
+        return;
     }
+    for (auto _ : state)
+        net.checkInNext(state);
+    if (!net.window->journal().waitUntilDurable(5000))
+        state.SkipWithError("the journal did not reach the disk");
 }
 BENCHMARK(CheckinOfMember)->Unit(benchmark::kMicrosecond);
+
+// From the Enter of a check-in until its journal record is on the disk (written and
+// fdatasync'ed): the window's handler, then the wait for the writing thread.
+void CheckinToDisk(benchmark::State &state)
+{
+    BenchNet net;
+    net.window->journal().waitUntilDurable(5000);
+    for (auto _ : state) {
+        net.checkInNext(state);
+        if (!net.window->journal().waitUntilDurable(5000)) {
+            state.SkipWithError("the journal did not reach the disk");
+            break;
+        }
+    }
+}
+BENCHMARK(CheckinToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SuggestionScan(benchmark::State &state)
 {

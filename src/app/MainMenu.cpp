@@ -43,6 +43,7 @@ MainMenu::MainMenu(QMainWindow *window)
     fileMenu->addSeparator();
     saveLog = addEntry(fileMenu, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     saveLogAs = addEntry(fileMenu, "mnuFileSaveAs", QStringLiteral("Sa&ve As..."), QKeySequence(Qt::CTRL | Qt::Key_V));
+    exportCsv = addEntry(fileMenu, "mnuFileExportCsv", QStringLiteral("&Export CSV..."));
     fileMenu->addSeparator();
     displayDatabase = addEntry(fileMenu, "mnuFileDisplayDatabase", QStringLiteral("&Display Database"));
     fileMenu->addSeparator();

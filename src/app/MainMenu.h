@@ -20,6 +20,7 @@ public:
     QAction *openLog;
     QAction *saveLog;
     QAction *saveLogAs;
+    QAction *exportCsv;
     QAction *displayDatabase;
     QAction *exit;
 

@@ -2,10 +2,14 @@
 
 #include "CompanionWindows.h"
 #include "EarlierReleaseKeys.h"
+#include "JournalRestore.h"
 #include "MainMenu.h"
 #include "MainWindowSessionView.h"
 #include "MenuShortcutGuard.h"
+#include "NetCsvExport.h"
 #include "NetInfoPanel.h"
+#include "NetJournalRecorder.h"
+#include "journal/NetJournal.h"
 #include "ProgramEnd.h"
 #include "ScreenCentre.h"
 #include "members/MemberEditor.h"
@@ -123,6 +127,9 @@ void MainWindow::buildControllers()
     companions_ = new CompanionWindows(*this, services_, screenSize(), identity_, startup_.reportMonth, *netInfo_,
                                        [this] { desk_->focusCallBox(); });
     sessionFiles_ = new SessionFiles(*sessionView_, session_, services_.dialogs, services_.clock, services_.folders, this);
+    journal_ = new NetJournal(services_.folders.journalFolder(), services_.clock, this);
+    journalRecorder_ = new NetJournalRecorder(*journal_, session_,
+                                              {*desk_, *memberEditor_, *netInfo_, *sessionFiles_, *stationsPanel_}, this);
     formatCommands_ = new FormatCommands({menu_->formatControlsFont, menu_->formatControlsFontColour,
                                           menu_->formatControlsBackground, menu_->formatFormFont,
                                           menu_->formatFormFontColour, menu_->formatFormBackground,
@@ -153,6 +160,8 @@ void MainWindow::connectCommands()
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
     connect(menu_->reportEditor, &QAction::triggered, companions_, &CompanionWindows::openReportEditor);
+    connect(menu_->exportCsv, &QAction::triggered, this, &MainWindow::exportCsv);
+    connect(journal_, &NetJournal::protectionLost, this, &MainWindow::tellJournalUnprotected);
 
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::askToEndNet);
     exitButton_->installEventFilter(this);
@@ -204,6 +213,7 @@ void MainWindow::load()
     showNetCaptions();
     loadMembers();
     preamble_->load(services_.folders.preamblePath());
+    startJournal();
 
     identification_->setScreenSize(screenSize());
     // Exactly the operator who said YES at start-up hears the identification reminders.
@@ -211,6 +221,40 @@ void MainWindow::load()
         identification_->start();
     if (options_.autoInsert)
         checkInNetControl();
+}
+
+// Before the first check-in: the journal reads what the last run left, then records
+// this net from its start.
+void MainWindow::startJournal()
+{
+    journal_->begin();
+}
+
+void MainWindow::tellJournalUnprotected(const QString &reason)
+{
+    services_.dialogs.message(this, QString(),
+                              QStringLiteral("This net is not protected against a crash or a power cut: its journal "
+                                             "cannot be written.\n\n%1\n\nThe net goes on. Save the session log to "
+                                             "keep it.")
+                                  .arg(reason),
+                              Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation, Dialogs::Button::Ok);
+}
+
+void MainWindow::offerJournalRestore()
+{
+    if (ended_ || !journal_->hasPendingRestore())
+        return;
+    if (JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_}))
+        onStationsReplaced();
+    desk_->showWideCaret();
+    desk_->focusCallBox();
+}
+
+void MainWindow::exportCsv()
+{
+    NetCsvExport(services_.dialogs, services_.clock, services_.folders).run(this, NetCsv::rowsOf(journal_->net()));
+    desk_->showWideCaret();
+    desk_->focusCallBox();
 }
 
 void MainWindow::restoreAppearance()
@@ -382,14 +426,17 @@ bool MainWindow::handleFailure(const QString &description)
 {
     if (!programEnd_->handleFailure(this, description, netInfo_->checkinsFigure()))
         return false;
-    // Ends at once: the window's own end (styles, first-run marker, Caps Lock) does not run.
-    endProgram();
+    // Ends at once: the window's own end (styles, first-run marker, Caps Lock) does not run,
+    // and the journal stays open, so the next start offers the net back.
+    endProgram(JournalEnd::KeepForRestore);
     return true;
 }
 
-void MainWindow::endProgram()
+void MainWindow::endProgram(JournalEnd journalEnd)
 {
     ended_ = true;
+    if (journalEnd == JournalEnd::Close)
+        journal_->close();
     for (QTimer *timer : findChildren<QTimer *>())
         timer->stop();
     identification_->stop();

@@ -22,6 +22,8 @@ class MemberEditor;
 class MemberEditorPanel;
 class MenuShortcutGuard;
 class NetInfoPanel;
+class NetJournal;
+class NetJournalRecorder;
 class OptionsMenu;
 class PreamblePanel;
 class ProgramEnd;
@@ -37,8 +39,8 @@ class StationsPanel;
 // stations, search results, member editor, preamble), laid out in proportion to the
 // window, and the objects that hold the run's state (the check-in session with the
 // roster, the options, the identity) and drive the panels (CheckinDesk, MemberEditor,
-// the identification timer, the appearance and its Format commands). It wires them
-// together and owns the ways out of the program.
+// the identification timer, the appearance and its Format commands, the journal of the
+// running net). It wires them together and owns the ways out of the program.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -54,6 +56,11 @@ public:
     void load();
     // Start-up found no net control: NET INFO says "NONE".
     void showNoNetControl();
+    // After start-up: a net that ended abnormally is offered back (Yes restores it, No
+    // keeps its journal aside).
+    void offerJournalRestore();
+    // File > Export CSV: the running net's stations with their check-in times.
+    void exportCsv();
     void focusCallBox();
 
     // The ways out: "73" and File > Exit ask first; closing the window saves the styles
@@ -74,6 +81,7 @@ public:
     LayoutSurface &surface() { return *surface_; }
     PreamblePanel &preamble() { return *preamble_; }
     IdentificationTimer &identificationTimer() { return *identification_; }
+    NetJournal &journal() { return *journal_; }
     const NetIdentity &identity() const { return identity_; }
     const StartupValues &startupValues() const { return startup_; }
 
@@ -106,7 +114,12 @@ private:
     void followResize();
     void takeFocusAfterLayout();
     void connectFormatCommands();
-    void endProgram();
+    void startJournal();
+    void tellJournalUnprotected(const QString &reason);
+    // An orderly end (either answer to the exit question, the title bar) closes the
+    // journal; an end after a failure report keeps it, so the net can be restored.
+    enum class JournalEnd { Close, KeepForRestore };
+    void endProgram(JournalEnd journalEnd = JournalEnd::Close);
     QSize screenSize() const;
 
     AppServices services_;
@@ -139,5 +152,7 @@ private:
     std::unique_ptr<SessionWindow> sessionView_;
     SessionFiles *sessionFiles_;
     CompanionWindows *companions_;
+    NetJournal *journal_;
+    NetJournalRecorder *journalRecorder_;
     bool ended_ = false;
 };

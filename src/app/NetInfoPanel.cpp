@@ -171,8 +171,16 @@ bool NetInfoPanel::eventFilter(QObject *watched, QEvent *event)
 
 void NetInfoPanel::countPower(QLabel *tally, bool takeAway)
 {
-    int value = int(SettingValue::boundedNumber(tally->text(), 0, 1e9, 0));
-    value = takeAway ? std::max(0, value - 1) : value + 1;
-    showWithCaption(tally, tally == powerETally_ ? QStringLiteral("Power E tally") : QStringLiteral("Power C tally"),
-                    QString::number(value));
+    const int before = int(SettingValue::boundedNumber(tally->text(), 0, 1e9, 0));
+    const int value = takeAway ? std::max(0, before - 1) : before + 1;
+    const bool e = tally == powerETally_;
+    showWithCaption(tally, e ? QStringLiteral("Power E tally") : QStringLiteral("Power C tally"), QString::number(value));
+    if (value != before)
+        emit powerCounted(e ? u'E' : u'C', value);
+}
+
+void NetInfoPanel::setPowerTallies(int e, int c)
+{
+    showWithCaption(powerETally_, QStringLiteral("Power E tally"), QString::number(e));
+    showWithCaption(powerCTally_, QStringLiteral("Power C tally"), QString::number(c));
 }

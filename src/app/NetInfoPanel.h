@@ -33,9 +33,13 @@ public:
     QString netControlHeading() const;
     void setNetManager(const QString &caption);
     QString netManager() const;
+    // The POWER tallies of a restored net; nothing is counted.
+    void setPowerTallies(int e, int c);
 
 signals:
     void changeManagerRequested();
+    // A press changed a POWER tally: `which` is 'E' or 'C', `tally` the figure now shown.
+    void powerCounted(QChar which, int tally);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

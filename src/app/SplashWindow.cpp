@@ -199,6 +199,8 @@ void SplashWindow::handOver()
     main.raise();
     main.activateWindow();
     main.focusCallBox();
+    // Once this window is gone, over the main window: a net that ended abnormally.
+    QTimer::singleShot(0, &main, &MainWindow::offerJournalRestore);
 }
 
 void SplashWindow::closeEvent(QCloseEvent *event)

@@ -16,7 +16,8 @@ class QLabel;
 // The start-up window. Its load fixes the run's values, puts Caps Lock on, settles the
 // operator through the user information dialog (shown alone, before this window), the
 // net manager and the monthly report reminder, then greets with a saying; five seconds
-// later, or when it is closed, it shows the main window and goes. The decisions are
+// later, or when it is closed, it shows the main window and goes; the main window then
+// offers back a net that ended abnormally. The decisions are
 // SplashStartup's; the main window is loaded by the function it is given, on first touch.
 class SplashWindow : public QWidget
 {

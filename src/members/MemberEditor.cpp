@@ -197,6 +197,7 @@ void MemberEditor::saveEdit()
         return;
     }
     refreshLines(change.slot);
+    emit memberChanged(change.slot);
     report(MemberTexts::recordUpdated());
     desk_.showWideCaret();
     desk_.focusCallBox();
@@ -218,6 +219,7 @@ void MemberEditor::saveChangeCall()
     }
 
     refreshLines(change.slot);
+    emit memberChanged(change.slot);
     changingCall_ = false;
     // Back to the CALL, NAME and QTH layout; the focus leaves the boxes to hide first.
     desk_.focusCallBox();
@@ -300,6 +302,7 @@ void MemberEditor::deleteSelectedStation()
     emit memberCountChanged(roster().memberCount());
     report(MemberTexts::recordDeleted());
     stations_.removeLine(position);
+    emit stationRemoved(position);
     if (editedLine_ == position)
         editedLine_ = 0;
     else if (editedLine_ > position)

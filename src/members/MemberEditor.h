@@ -57,6 +57,10 @@ public:
 
 signals:
     void memberCountChanged(int count);
+    // A member's name, QTH or call sign was changed and written (an edit or a change of call).
+    void memberChanged(int slot);
+    // Edit > Delete took stations-list line `position` (from 1) out with its member.
+    void stationRemoved(int position);
 
 private:
     void connectPanel();

@@ -49,11 +49,13 @@ void CheckinDesk::enterCall()
         showStatus();
         sounds_.play(Sounds::ding());
         showWideCaret();
+        emit entered(outcome);
         return;
     }
     showOutcome(outcome);
     keepStatus_ = false;
     showWideCaret();
+    emit entered(outcome);
 }
 
 void CheckinDesk::enterCall(const QString &call)
@@ -155,4 +157,13 @@ void CheckinDesk::clearSearchResults()
     if (!checkin_.statusLabel()->text().isEmpty())
         setStatus(QString());
     checkin_.callBox()->setFocus();
+    emit searchCleared();
+}
+
+void CheckinDesk::restoreUnknowns(const QStringList &calls)
+{
+    search_.clearLists();
+    for (const QString &call : calls)
+        search_.addUnknown(call, {});
+    search_.setListPointSize(searchListPoints_);
 }

@@ -3,6 +3,7 @@
 #include "CheckinOutcome.h"
 
 #include <QObject>
+#include <QStringList>
 
 class CheckinOptions;
 class CheckinPanel;
@@ -49,10 +50,16 @@ public:
     // CLEAR: empties the search results and gives up a pending add.
     void clearSearchResults();
     void setSearchListPointSize(int points) { searchListPoints_ = points; }
+    // The UNKNOWN list of a restored net (its SUGGEST list starts empty).
+    void restoreUnknowns(const QStringList &calls);
 
 signals:
     // The operator (or a command) put the focus into the check-in box.
     void callBoxFocused();
+    // One entry was checked and shown: a check-in, a duplicate, an unknown or an invalid call.
+    void entered(const CheckinOutcome &outcome);
+    // CLEAR emptied the UNKNOWN and SUGGEST lists.
+    void searchCleared();
 
 private:
     void onCallBoxKey(int key);

@@ -82,6 +82,18 @@ void CheckinSession::restoreStations(const QStringList &lines)
     sessionChanged = false;
 }
 
+void CheckinSession::restoreCheckins(const QList<int> &order, const QList<int> &marked)
+{
+    clearStations();
+    for (int h : order)
+        checkinOrder.append(roster_.isSlot(h) ? h : 0);
+    for (int h : marked) {
+        if (roster_.isSlot(h))
+            roster_.slot(h).checkedIn = qint16(h);
+    }
+    sessionChanged = true;
+}
+
 void CheckinSession::appendForeignStation()
 {
     checkinOrder.append(0);

@@ -40,6 +40,10 @@ public:
     void restoreStations(const QStringList &lines);
     // Adds a line that names no member (a station restored from a log).
     void appendForeignStation();
+    // Replaces the net with one brought back after a crash: `order` holds the record of
+    // each stations-list line (0 for a line that names no member) and `marked` the members
+    // whose check-in marks stand. The net counts as changed, as it was never saved.
+    void restoreCheckins(const QList<int> &order, const QList<int> &marked);
 
     QList<int> checkinOrder;
     // The stations list changed since the net was last saved or opened.

@@ -81,6 +81,7 @@ bool SessionFiles::writeLog(const QString &path)
     saveFailed_ = false;
     session_.sessionChanged = false;
     window_.setWindowCaption(SessionNaming::captionShowingLog(window_.windowCaption(), QFileInfo(path).fileName()));
+    emit saved();
     return true;
 }
 
@@ -125,11 +126,11 @@ void SessionFiles::showOpened(const QString &path, const SessionLogReading &read
     const QStringList &stations = reading.log.stations;
     session_.restoreStations(stations);
     window_.showStations(stations);
-    emit stationsReplaced();
     if (!stations.isEmpty() && callOf(stations.constFirst()) != window_.netControlCall())
         window_.showAlternateNetControl(netControlCaptionOf(stations.constFirst()));
     else
         window_.showOwnNetControl();
+    emit stationsReplaced();
     logPath_ = path;
     window_.setWindowCaption(SessionNaming::captionShowingLog(window_.windowCaption(), QFileInfo(path).fileName()));
 

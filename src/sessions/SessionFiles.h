@@ -40,9 +40,11 @@ public:
     static QString logFilter() { return QStringLiteral("Text files (*.txt)"); }
 
 signals:
-    // The stations list now holds an opened log: a selected line, or a command under way
-    // on one, names a line of the earlier net.
+    // The stations list now holds an opened log, and NET CONTROL shows who began it: a
+    // selected line, or a command under way on one, names a line of the earlier net.
     void stationsReplaced();
+    // The net was written to a session log.
+    void saved();
 
 private:
     bool writeLog(const QString &path);

@@ -1,6 +1,7 @@
 #include "AppearanceTest.h"
 #include "FormatCommandsTest.h"
 #include "MainWindowLayoutTest.h"
+#include "NetJournalWindowTest.h"
 #include "NetManagerTest.h"
 #include "ProgramEndTest.h"
 #include "SessionCommandsTest.h"
@@ -16,6 +17,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // As in the program: dialogs closing never end the run.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Started by the test of a killed run: this process is that run.
+    if (const QString home = qEnvironmentVariable(qUtf8Printable(NetJournalWindowTest::childHomeVariable()));
+        !home.isEmpty())
+        return NetJournalWindowTest::runNetToBeKilled(home);
     return runTests<StartupTest, NetManagerTest, ProgramEndTest, AppearanceTest, WholeNetTest, SettingsFileTest,
-                    SessionCommandsTest, MainWindowLayoutTest, FormatCommandsTest>(argc, argv);
+                    SessionCommandsTest, MainWindowLayoutTest, FormatCommandsTest, NetJournalWindowTest>(argc, argv);
 }
