@@ -25,7 +25,7 @@ QString shippedDataFolder(const QString &executableFolder)
 QStringList shippedFileNames()
 {
     return {QStringLiteral("DORVA.dat"), QStringLiteral("TNPreamble.rtf"), QStringLiteral("ding.wav"),
-            QStringLiteral("tada.wav"), QStringLiteral("IDTime.wav")};
+            QStringLiteral("tada.wav"), QStringLiteral("IDTime.wav"), QStringLiteral("NetBanner.png")};
 }
 
 QStringList missingShippedFiles(const QString &folder)
