@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -285,8 +286,9 @@ void NetJournalWindowTest::killedProgramIsOfferedBackAndRestored()
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForStarted());
     QByteArray output;
-    while (!output.contains("ready\n") && child.state() == QProcess::Running) {
-        child.waitForReadyRead(60000);
+    const QDeadlineTimer deadline(120000);
+    while (!output.contains("ready\n") && child.state() == QProcess::Running && !deadline.hasExpired()) {
+        child.waitForReadyRead(1000);
         output += child.readAllStandardOutput();
     }
     QVERIFY2(output.contains("ready\n"), output.constData());
