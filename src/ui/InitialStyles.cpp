@@ -31,6 +31,9 @@ struct Style
     bool bold;
     std::optional<qint32> text;
     std::optional<qint32> background;
+    // The lists are read on the air and scroll rather than clip: a small screen never
+    // shrinks their print below its drawn size.
+    bool neverSmaller = false;
 };
 
 // Frames first, so that what is inside them is styled after them.
@@ -51,8 +54,8 @@ const QList<Style> &styles()
         {{"lblNetCtl", "lblNetMgr"}, Arial, 13.5, true, Blue, {}},
 
         {{"TxtChkin"}, Arial, 28.5, true, {}, Green},
-        {{"lst1"}, Arial, 10.5, false, {}, Green},
-        {{"lstNF", "lstSG"}, Arial, 12, false, {}, Green},
+        {{"lst1"}, Arial, 10.5, false, {}, Green, true},
+        {{"lstNF", "lstSG"}, Arial, 12, false, {}, Green, true},
         {{"TxtNew", "txtCall", "txtName", "TxtCS"}, Arial, 10.5, false, {}, {}},
 
         {{"lblIDTime"}, Arial, 36, true, Red, {}},
@@ -67,7 +70,7 @@ void applyStyle(const QList<QWidget *> &controls, const Style &style, double sca
 {
     ControlStyle::changeFont(controls, [&](QFont &f) {
         f.setFamily(style.family);
-        f.setPointSizeF(style.points * scale);
+        f.setPointSizeF(style.points * (style.neverSmaller ? std::max(scale, 1.0) : scale));
         f.setBold(style.bold);
         f.setItalic(false);
     });

@@ -174,3 +174,19 @@ void MainWindowLayoutTest::repaintsLeaveTheFocusAlone()
     setClientSize(*w, w->surface().size() + QSize(40, 30));
     QCOMPARE(QApplication::focusWidget(), adding ? nameBox : static_cast<QWidget *>(callBox(*w)));
 }
+
+void MainWindowLayoutTest::smallScreenShrinksCaptionsNotLists()
+{
+    // On a 1024 x 768 screen the drawn sizes shrink so the captions fit their places; the
+    // lists keep their drawn print, which the operator reads on the air.
+    TestHome home;
+    StartupValues startup;
+    startup.screenWidthPx = 1024;
+    startup.screenHeightPx = 768;
+    MainWindow w(home.services(), startup, NetIdentity());
+
+    QCOMPARE(part<QWidget>(w, "Label1")->font().pointSizeF(), 12 * 0.64);
+    QCOMPARE(part<QWidget>(w, "lst1")->font().pointSizeF(), 10.5);
+    QCOMPARE(part<QWidget>(w, "lstNF")->font().pointSizeF(), 12.0);
+    QCOMPARE(part<QWidget>(w, "lstSG")->font().pointSizeF(), 12.0);
+}

@@ -11,6 +11,7 @@ private slots:
     void panelsFollowTheClientArea();
     void minimiseAndRestoreKeepTheArrangement();
     void resizingScalesFontsFromStart();
+    void smallScreenShrinksCaptionsNotLists();
     void repaintsLeaveTheFocusAlone_data();
     void repaintsLeaveTheFocusAlone();
 };
