@@ -2,6 +2,7 @@
 
 #include "platform/SettingsStore.h"
 #include "ui/BoundedLabel.h"
+#include "ui/NamedWidgets.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -11,20 +12,11 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QString &accessibleName = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    if (!accessibleName.isEmpty())
-        label->setAccessibleName(accessibleName);
-    return label;
-}
-
 void showWithCaption(QLabel *label, const QString &caption, const QString &text);
 
 QLabel *makeFigure(QWidget *parent, const char *name, const QString &accessibleName)
 {
-    QLabel *figure = makeLabel(parent, name, QString());
+    QLabel *figure = NamedWidgets::label(parent, name, QString());
     showWithCaption(figure, accessibleName, QStringLiteral("0"));
     figure->setAlignment(Qt::AlignCenter);
     return figure;
@@ -47,19 +39,19 @@ NetInfoPanel::NetInfoPanel(QWidget *parent)
 {
     // Object names are the keys stored styles are restored by.
     setObjectName(QStringLiteral("fraFormData"));
-    checkinsCaption_ = makeLabel(this, "Label6", QStringLiteral("CHECK INS"));
+    checkinsCaption_ = NamedWidgets::label(this, "Label6", QStringLiteral("CHECK INS"));
     checkinsFigure_ = makeFigure(this, "lblChkins", QStringLiteral("Check ins"));
-    powerCaption_ = makeLabel(this, "Label1", QStringLiteral("POWER"));
+    powerCaption_ = NamedWidgets::label(this, "Label1", QStringLiteral("POWER"));
     powerETally_ = makeFigure(this, "lblPwrE", QStringLiteral("Power E tally"));
     powerCTally_ = makeFigure(this, "lblPwrC", QStringLiteral("Power C tally"));
-    powerECaption_ = makeLabel(this, "Label8", QStringLiteral("E"));
-    powerCCaption_ = makeLabel(this, "Label10", QStringLiteral("C"));
-    membersCaption_ = makeLabel(this, "Label5", QStringLiteral("  MEMBERS"));
+    powerECaption_ = NamedWidgets::label(this, "Label8", QStringLiteral("E"));
+    powerCCaption_ = NamedWidgets::label(this, "Label10", QStringLiteral("C"));
+    membersCaption_ = NamedWidgets::label(this, "Label5", QStringLiteral("  MEMBERS"));
     membersFigure_ = makeFigure(this, "lblMembers", QStringLiteral("Members"));
-    netControlCaption_ = makeLabel(this, "Label4", QStringLiteral("NET CONTROL"));
+    netControlCaption_ = NamedWidgets::label(this, "Label4", QStringLiteral("NET CONTROL"));
     netControlLabel_ = new BoundedLabel(this);
     netControlLabel_->setObjectName(QStringLiteral("lblNetCtl"));
-    netManagerCaption_ = makeLabel(this, "Label2", QStringLiteral("NET MANAGER"));
+    netManagerCaption_ = NamedWidgets::label(this, "Label2", QStringLiteral("NET MANAGER"));
     netManagerLabel_ = new BoundedLabel(this);
     netManagerLabel_->setObjectName(QStringLiteral("lblNetMgr"));
     changeManagerButton_ = new QPushButton(QStringLiteral("CHANGE"), this);

@@ -3,6 +3,7 @@
 #include "NetIdentity.h"
 #include "ScreenCentre.h"
 #include "platform/SettingsStore.h"
+#include "ui/NamedWidgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -12,19 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter in a field presses nothing: each button is chosen on purpose.
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 NetManagerDialog::NetManagerDialog(NetIdentity &identity, SettingsStore &store, QSize screen, bool managerShown,
                                    QWidget *parent)
@@ -62,9 +50,9 @@ void NetManagerDialog::buildDialog()
     callCaption_->setBuddy(callBox_);
     nameBox_->setAccessibleName(QStringLiteral("Net manager's name"));
     callBox_->setAccessibleName(QStringLiteral("Net manager's call"));
-    changeButton_ = makeButton(this, "changeButton", QStringLiteral("CHANGE"));
-    clearButton_ = makeButton(this, "clearButton", QStringLiteral("&CLEAR"));
-    closeButton_ = makeButton(this, "closeButton", QStringLiteral("CLOSE"));
+    changeButton_ = NamedWidgets::button(this, "changeButton", QStringLiteral("CHANGE"));
+    clearButton_ = NamedWidgets::button(this, "clearButton", QStringLiteral("&CLEAR"));
+    closeButton_ = NamedWidgets::button(this, "closeButton", QStringLiteral("CLOSE"));
 
     auto *fields = new QGridLayout(managerFrame_);
     fields->addWidget(nameCaption_, 0, 0);

@@ -1,19 +1,13 @@
 #include "MemberEditorPanel.h"
 
 #include "roster/WideCaretLineEdit.h"
+#include "ui/NamedWidgets.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 WideCaretLineEdit *makeBox(QWidget *parent, const char *name, const QString &accessibleName, QLabel *caption)
 {
@@ -24,14 +18,6 @@ WideCaretLineEdit *makeBox(QWidget *parent, const char *name, const QString &acc
     return box;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, const QString &accessibleName)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(accessibleName);
-    return button;
-}
-
 } // namespace
 
 MemberEditorPanel::MemberEditorPanel(QWidget *parent)
@@ -40,19 +26,19 @@ MemberEditorPanel::MemberEditorPanel(QWidget *parent)
     // Object names are the keys stored styles are restored by.
     setObjectName(QStringLiteral("fraAdd"));
 
-    modeLabel_ = makeLabel(this, "lblMode", QString());
+    modeLabel_ = NamedWidgets::label(this, "lblMode", QString());
     modeLabel_->setAccessibleName(QStringLiteral("Editor mode"));
-    saveButton_ = makeButton(this, "cmdSave", QStringLiteral("&Save"), QStringLiteral("Save member"));
-    cancelButton_ = makeButton(this, "cmdCancel", QStringLiteral("&Cancel"), QStringLiteral("Cancel member change"));
+    saveButton_ = NamedWidgets::button(this, "cmdSave", QStringLiteral("&Save"), QStringLiteral("Save member"));
+    cancelButton_ = NamedWidgets::button(this, "cmdCancel", QStringLiteral("&Cancel"), QStringLiteral("Cancel member change"));
 
-    newCallCaption_ = makeLabel(this, "LblNew", QStringLiteral("NEW CALL"));
+    newCallCaption_ = NamedWidgets::label(this, "LblNew", QStringLiteral("NEW CALL"));
     newCallBox_ = makeBox(this, "TxtNew", QStringLiteral("New call sign"), newCallCaption_);
-    callCaption_ = makeLabel(this, "lblCall", QString());
+    callCaption_ = NamedWidgets::label(this, "lblCall", QString());
     callBox_ = makeBox(this, "txtCall", QString(), callCaption_);
     setOldCallCaption(false);
-    nameCaption_ = makeLabel(this, "lblName", QStringLiteral("NAME"));
+    nameCaption_ = NamedWidgets::label(this, "lblName", QStringLiteral("NAME"));
     nameBox_ = makeBox(this, "txtName", QStringLiteral("Member name"), nameCaption_);
-    qthCaption_ = makeLabel(this, "lblCS", QStringLiteral("QTH"));
+    qthCaption_ = NamedWidgets::label(this, "lblCS", QStringLiteral("QTH"));
     qthBox_ = makeBox(this, "TxtCS", QStringLiteral("Member QTH"), qthCaption_);
 
     showNewCall(false);

@@ -4,6 +4,7 @@
 #include "MonthlyTallies.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "ui/NamedWidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,27 +16,12 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QLineEdit *makeBox(QWidget *parent, const char *name, QLabel *caption)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     caption->setBuddy(box);
     return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 QString keyOf(int index)
@@ -52,25 +38,25 @@ ReportEditorDialog::ReportEditorDialog(SettingsStore &store, Dialogs &dialogs, Q
     setWindowTitle(QStringLiteral("Report Editor"));
     setModal(true);
 
-    QLabel *sessionsCaption = makeLabel(this, "lblSessions", QStringLiteral("SESSIONS CALLED"));
+    QLabel *sessionsCaption = NamedWidgets::label(this, "lblSessions", QStringLiteral("SESSIONS CALLED"));
     sessions_ = makeBox(this, "txtSessions", sessionsCaption);
-    QLabel *checkinsCaption = makeLabel(this, "lblcheckin", QStringLiteral("TOTAL CHECKINS"));
+    QLabel *checkinsCaption = NamedWidgets::label(this, "lblcheckin", QStringLiteral("TOTAL CHECKINS"));
     checkins_ = makeBox(this, "txtCheckins", checkinsCaption);
-    QLabel *trafficCaption = makeLabel(this, "LBLTraffic", QStringLiteral("TRAFFIC COUNT"));
+    QLabel *trafficCaption = NamedWidgets::label(this, "LBLTraffic", QStringLiteral("TRAFFIC COUNT"));
     traffic_ = makeBox(this, "txtTraffic", trafficCaption);
-    QLabel *listCaption = makeLabel(this, "LBLNEW", QStringLiteral("NEW MEMBERS"));
+    QLabel *listCaption = NamedWidgets::label(this, "LBLNEW", QStringLiteral("NEW MEMBERS"));
     newMembers_ = new QListWidget(this);
     newMembers_->setObjectName(QStringLiteral("lstNewMember"));
     listCaption->setBuddy(newMembers_);
-    addCaption_ = makeLabel(this, "Label1", QStringLiteral("ADD NEW MEMBERS"));
+    addCaption_ = NamedWidgets::label(this, "Label1", QStringLiteral("ADD NEW MEMBERS"));
     addText_ = makeBox(this, "txtAdd", addCaption_);
-    addButton_ = makeButton(this, "cmdAdd", QStringLiteral("ADD"));
-    editButton_ = makeButton(this, "cmdEdit", QStringLiteral("EDIT"));
-    moveButton_ = makeButton(this, "cmdMove", QStringLiteral(">"));
+    addButton_ = NamedWidgets::button(this, "cmdAdd", QStringLiteral("ADD"));
+    editButton_ = NamedWidgets::button(this, "cmdEdit", QStringLiteral("EDIT"));
+    moveButton_ = NamedWidgets::button(this, "cmdMove", QStringLiteral(">"));
     moveButton_->setAccessibleName(QStringLiteral("Put the edited entry back"));
-    deleteButton_ = makeButton(this, "cmdDelete", QStringLiteral("DELETE"));
-    saveButton_ = makeButton(this, "CmdSave", QStringLiteral("SAVE CHANGES"));
-    exitButton_ = makeButton(this, "cmdExit", QStringLiteral("EXIT"));
+    deleteButton_ = NamedWidgets::button(this, "cmdDelete", QStringLiteral("DELETE"));
+    saveButton_ = NamedWidgets::button(this, "CmdSave", QStringLiteral("SAVE CHANGES"));
+    exitButton_ = NamedWidgets::button(this, "cmdExit", QStringLiteral("EXIT"));
 
     auto *figures = new QGridLayout;
     figures->addWidget(sessionsCaption, 0, 0);

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "ui/NamedWidgets.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -19,25 +20,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 ReportWindow::ReportWindow(SettingsStore &store, Dialogs &dialogs, Clipboard &clipboard, const Clock &clock,
                            QString &reportMonth, QWidget *parent)
     : QDialog(parent), store_(store), dialogs_(dialogs), clipboard_(clipboard), clock_(clock),
@@ -46,14 +28,14 @@ ReportWindow::ReportWindow(SettingsStore &store, Dialogs &dialogs, Clipboard &cl
     setObjectName(QStringLiteral("FrmReport"));
     setWindowTitle(QStringLiteral("VRDN MONTHLY REPORT"));
 
-    QLabel *sessionsCaption = makeLabel(this, "lblSessions", QStringLiteral("SESSIONS CALLED:"));
-    sessionsFigure_ = makeLabel(this, "lblSC", QStringLiteral("0"));
-    QLabel *checkinsCaption = makeLabel(this, "Label1", QStringLiteral("TOTAL CHECKINS:"));
-    checkinsFigure_ = makeLabel(this, "lblTchkin", QStringLiteral("0"));
-    copyButton_ = makeButton(this, "cmdCopy", QStringLiteral("COPY REPORT TO CLIPBOARD"));
-    resetButton_ = makeButton(this, "cmdReset", QStringLiteral("RESET REPORT"));
-    printButton_ = makeButton(this, "cmdPrint", QStringLiteral("&PRINT"));
-    closeButton_ = makeButton(this, "cmdClose", QStringLiteral("&CLOSE"));
+    QLabel *sessionsCaption = NamedWidgets::label(this, "lblSessions", QStringLiteral("SESSIONS CALLED:"));
+    sessionsFigure_ = NamedWidgets::label(this, "lblSC", QStringLiteral("0"));
+    QLabel *checkinsCaption = NamedWidgets::label(this, "Label1", QStringLiteral("TOTAL CHECKINS:"));
+    checkinsFigure_ = NamedWidgets::label(this, "lblTchkin", QStringLiteral("0"));
+    copyButton_ = NamedWidgets::button(this, "cmdCopy", QStringLiteral("COPY REPORT TO CLIPBOARD"));
+    resetButton_ = NamedWidgets::button(this, "cmdReset", QStringLiteral("RESET REPORT"));
+    printButton_ = NamedWidgets::button(this, "cmdPrint", QStringLiteral("&PRINT"));
+    closeButton_ = NamedWidgets::button(this, "cmdClose", QStringLiteral("&CLOSE"));
     // Red, so the button that empties the month is never pressed by mistake.
     QPalette red = resetButton_->palette();
     red.setColor(QPalette::Button, QColor(255, 0, 0));
