@@ -26,6 +26,19 @@ std::optional<QByteArray> readJournal(const QString &path)
     return file.read(MaxReadSize);
 }
 
+// A check-in and a member change carry the same fields: the record and what it holds.
+JournalEvent memberEvent(JournalEvent::Type type, int record, const QString &call, const QString &name,
+                         const QString &qth)
+{
+    JournalEvent event;
+    event.type = type;
+    event.number = record;
+    event.call = call;
+    event.name = name;
+    event.qth = qth;
+    return event;
+}
+
 } // namespace
 
 NetJournal::NetJournal(QString folder, const Clock &clock, QObject *parent)
@@ -176,13 +189,7 @@ void NetJournal::record(JournalEvent event)
 
 void NetJournal::recordCheckin(int record, const QString &call, const QString &name, const QString &qth)
 {
-    JournalEvent event;
-    event.type = JournalEvent::Checkin;
-    event.number = record;
-    event.call = call;
-    event.name = name;
-    event.qth = qth;
-    this->record(std::move(event));
+    this->record(memberEvent(JournalEvent::Checkin, record, call, name, qth));
 }
 
 void NetJournal::recordUnknown(const QString &call)
@@ -244,13 +251,7 @@ void NetJournal::recordNetControl(const QString &heading, const QString &caption
 
 void NetJournal::recordMemberChanged(int record, const QString &call, const QString &name, const QString &qth)
 {
-    JournalEvent event;
-    event.type = JournalEvent::MemberChanged;
-    event.number = record;
-    event.call = call;
-    event.name = name;
-    event.qth = qth;
-    this->record(std::move(event));
+    this->record(memberEvent(JournalEvent::MemberChanged, record, call, name, qth));
 }
 
 void NetJournal::recordLogSaved()
