@@ -8,8 +8,7 @@ using namespace ReportKeys;
 
 namespace {
 
-// Far beyond any club's month, and small enough that adding a net's figures stays exact.
-constexpr double FigureBound = 1e15;
+constexpr double FigureBound = double(MaxMonthFigure);
 
 } // namespace
 
@@ -17,6 +16,22 @@ qint64 monthFigure(const SettingsStore &store, const QString &key)
 {
     // Halves round to even, as the figures always have.
     return qint64(std::nearbyint(SettingValue::boundedNumber(store.readSetting(Section, key), -FigureBound, FigureBound, 0)));
+}
+
+std::optional<qint64> typedMonthFigure(const QString &text)
+{
+    const QString digits = text.trimmed();
+    // Eighteen digits cannot overflow; the bound then decides.
+    if (digits.isEmpty() || digits.size() > 18)
+        return std::nullopt;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const qint64 value = digits.toLongLong();
+    if (value > MaxMonthFigure)
+        return std::nullopt;
+    return value;
 }
 
 void addNetToMonth(SettingsStore &store, int checkinsFigure)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class SettingsStore;
 
 // Where the month's report lives in the settings store.
@@ -30,3 +32,10 @@ void resetMonth(SettingsStore &store);
 // The stored figure under `key` of section "Report", as a whole number; the report
 // window and editor read the figures through this too.
 qint64 monthFigure(const SettingsStore &store, const QString &key);
+
+// The largest figure a month keeps: far beyond any club's month, and small enough that
+// adding a net's figures stays exact.
+constexpr qint64 MaxMonthFigure = 1'000'000'000'000'000;
+// A figure as the operator typed it: a whole number from 0 to MaxMonthFigure in plain
+// digits (spaces around it allowed); nothing for anything else.
+std::optional<qint64> typedMonthFigure(const QString &text);

@@ -218,11 +218,39 @@ void ReportEditorDialog::deleteEntry()
     editButton_->setEnabled(false);
 }
 
+QString ReportEditorDialog::badFigureMessage(const QString &field)
+{
+    return QStringLiteral("%1 must be a whole number from 0 to %2. Nothing was saved.")
+        .arg(field)
+        .arg(MaxMonthFigure);
+}
+
+// Every figure is checked before any is stored, so a refused save changes nothing.
+bool ReportEditorDialog::figuresAreValid()
+{
+    const std::pair<QLineEdit *, QString> figures[] = {{sessions_, QStringLiteral("SESSIONS CALLED")},
+                                                      {checkins_, QStringLiteral("TOTAL CHECKINS")},
+                                                      {traffic_, QStringLiteral("TRAFFIC COUNT")}};
+    for (const auto &[box, field] : figures) {
+        if (typedMonthFigure(box->text()))
+            continue;
+        dialogs_.message(this, QStringLiteral("Report Editor"), badFigureMessage(field), Dialogs::Buttons::Ok,
+                         Dialogs::Icon::Exclamation, Dialogs::Button::Ok);
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void ReportEditorDialog::saveChanges()
 {
-    store_.writeSetting(ReportKeys::Section, ReportKeys::Sessions, sessions_->text());
-    store_.writeSetting(ReportKeys::Section, ReportKeys::Checkins, checkins_->text());
-    store_.writeSetting(ReportKeys::Section, ReportKeys::Traffic, traffic_->text());
+    if (!figuresAreValid())
+        return;
+    const SettingsStore::Batch batch(store_);
+    for (const auto &[box, key] : {std::pair{sessions_, ReportKeys::Sessions}, std::pair{checkins_, ReportKeys::Checkins},
+                                   std::pair{traffic_, ReportKeys::Traffic}})
+        store_.writeSetting(ReportKeys::Section, key, QString::number(*typedMonthFigure(box->text())));
     const int count = newMembers_->count();
     for (int row = 0; row < count; ++row)
         store_.writeSetting(ReportKeys::NewMemberSection, keyOf(row), newMembers_->item(row)->text());

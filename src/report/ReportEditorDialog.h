@@ -10,7 +10,8 @@ class QPushButton;
 class SettingsStore;
 
 // "Report Editor": corrects the month's three figures and keeps the month's new members.
-// It starts from the store each time; SAVE CHANGES stores the figures as typed and the
+// It starts from the store each time; SAVE CHANGES stores the figures (whole numbers from
+// 0 within the month's bound; anything else is refused, naming the field) and the
 // list in order under keys "0" onwards, removing the keys past its end, so the store
 // holds exactly the list. DELETE clears the entry's key at once. A month lists at most
 // fifteen new members: a sixteenth is refused when added.
@@ -30,12 +31,15 @@ public:
     void saveChanges();
 
     static QString fullListMessage();
+    // Names the field that holds something other than a whole number within the bounds.
+    static QString badFigureMessage(const QString &field);
 
 private:
     void load();
     void listClicked();
     void addTextEdited(const QString &text);
     void endEdit();
+    bool figuresAreValid();
 
     SettingsStore &store_;
     Dialogs &dialogs_;

@@ -61,15 +61,20 @@ ReportWindow::ReportWindow(SettingsStore &store, Dialogs &dialogs, Clipboard &cl
     connect(printButton_, &QPushButton::clicked, this, &ReportWindow::printReport);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
 
-    sessions_ = monthFigure(store_, ReportKeys::Sessions);
-    checkins_ = monthFigure(store_, ReportKeys::Checkins);
-    sessionsFigure_->setText(QString::number(sessions_));
-    checkinsFigure_->setText(QString::number(checkins_));
+    readFigures();
     adjustSize();
     centreOnScreen(*this);
 }
 
 ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::readFigures()
+{
+    sessions_ = monthFigure(store_, ReportKeys::Sessions);
+    checkins_ = monthFigure(store_, ReportKeys::Checkins);
+    sessionsFigure_->setText(QString::number(sessions_));
+    checkinsFigure_->setText(QString::number(checkins_));
+}
 
 void ReportWindow::confirmMonth()
 {

@@ -16,7 +16,7 @@ class QPushButton;
 class SettingsStore;
 
 // "VRDN MONTHLY REPORT": the month's sessions and check-ins as stored when the window
-// opened, the report copied to the clipboard or printed, and the month's reset. The
+// opened or last read them (readFigures), the report copied to the clipboard or printed, and the month's reset. The
 // report's month belongs to the program run (the caller keeps it), and is confirmed, or
 // chosen in the month dialog, before each copy and print; its year follows from today.
 class ReportWindow : public QDialog
@@ -28,6 +28,8 @@ public:
                  QString &reportMonth, QWidget *parent = nullptr);
     ~ReportWindow() override;
 
+    // Shows, copies and prints the figures as the store holds them now.
+    void readFigures();
     void copyReport();
     void resetReport();
     // Asks for a printer and prints the report on it.

@@ -128,13 +128,66 @@ void ReportEditorTest::addThenSave()
     QCOMPARE(editor.enabled(), (QStringList{"CmdSave", "cmdExit"}));
 
     editor.child<QLineEdit>("txtSessions")->clear();
-    editor.type("txtSessions", QStringLiteral("twelve"));
+    editor.type("txtSessions", QStringLiteral("12"));
     editor.click("CmdSave");
 
     QCOMPARE(editor.stored(), QStringList{" JOHN K5XYZ"});
-    QCOMPARE(editor.home.settings.readSetting(Report, QStringLiteral("Sessions")), QStringLiteral("twelve"));
+    QCOMPARE(editor.home.settings.readSetting(Report, QStringLiteral("Sessions")), QStringLiteral("12"));
     QCOMPARE(editor.home.settings.readSetting(Report, QStringLiteral("Checkins")), QStringLiteral("0"));
     QCOMPARE(editor.enabled(), QStringList{"cmdExit"});
+}
+
+void ReportEditorTest::figuresAreWholeNumbersInBounds_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");   // empty when the save is refused
+    QTest::addColumn<QString>("field");    // named in the refusal
+
+    QTest::newRow("negative") << "txtSessions" << "-5" << "" << "SESSIONS CALLED";
+    QTest::newRow("a word") << "txtCheckins" << "twelve" << "" << "TOTAL CHECKINS";
+    QTest::newRow("twenty digits") << "txtTraffic" << "99999999999999999999" << "" << "TRAFFIC COUNT";
+    QTest::newRow("past the bound") << "txtTraffic" << "1000000000000001" << "" << "TRAFFIC COUNT";
+    QTest::newRow("a fraction") << "txtSessions" << "4.5" << "" << "SESSIONS CALLED";
+    QTest::newRow("empty") << "txtCheckins" << "" << "" << "TOTAL CHECKINS";
+    QTest::newRow("digits then words") << "txtCheckins" << "12 nets" << "" << "TOTAL CHECKINS";
+    QTest::newRow("zero") << "txtSessions" << "0" << "0" << "";
+    QTest::newRow("spaces around") << "txtCheckins" << " 37 " << "37" << "";
+    QTest::newRow("leading zeros") << "txtTraffic" << "007" << "7" << "";
+    QTest::newRow("the bound") << "txtTraffic" << "1000000000000000" << "1000000000000000" << "";
+}
+
+void ReportEditorTest::figuresAreWholeNumbersInBounds()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, field);
+
+    Editor editor;
+    for (const char *key : {"Sessions", "Checkins", "Traffic"})
+        editor.home.settings.writeSetting(Report, QLatin1String(key), QStringLiteral("3"));
+    editor.reopen();
+    editor.child<QLineEdit>(qPrintable(box))->clear();
+    // Typed as the operator would, so that an emptied box also enables SAVE CHANGES.
+    editor.type(qPrintable(box), typed + QLatin1Char('x'));
+    QTest::keyClick(editor.child<QLineEdit>(qPrintable(box)), Qt::Key_Backspace);
+    editor.click("CmdSave");
+
+    const QString key = box == "txtSessions" ? "Sessions" : box == "txtCheckins" ? "Checkins" : "Traffic";
+    if (stored.isEmpty()) {
+        QCOMPARE(editor.home.dialogs.asked.size(), 1);
+        QCOMPARE(editor.home.dialogs.asked.constFirst().text, ReportEditorDialog::badFigureMessage(field));
+        QVERIFY(editor.home.dialogs.asked.constFirst().text.startsWith(field));
+        // Nothing of a refused save is stored, and the bad figure waits to be corrected.
+        for (const char *k : {"Sessions", "Checkins", "Traffic"})
+            QCOMPARE(editor.home.settings.readSetting(Report, QLatin1String(k)), QStringLiteral("3"));
+        QCOMPARE(editor.dialog->focusWidget(), editor.child<QLineEdit>(qPrintable(box)));
+        QVERIFY(editor.button("CmdSave")->isEnabled());
+    } else {
+        QVERIFY(editor.home.dialogs.asked.isEmpty());
+        QCOMPARE(editor.home.settings.readSetting(Report, key), stored);
+    }
 }
 
 void ReportEditorTest::editAndPutBack()

@@ -10,6 +10,8 @@ private slots:
     void opensFromTheStore_data();
     void opensFromTheStore();
     void addThenSave();
+    void figuresAreWholeNumbersInBounds_data();
+    void figuresAreWholeNumbersInBounds();
     void editAndPutBack();
     void putBackReplacesTheEditedEntry();
     void deleteClearsTheStoreAtOnce();
