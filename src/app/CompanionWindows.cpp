@@ -65,11 +65,14 @@ void CompanionWindows::showAbout()
 
 void CompanionWindows::showMonthlyReport()
 {
-    // The window shows the figures as they were when it opened.
+    // An open window is brought forward with the figures as they are now, not as they were
+    // when it opened: a net may have ended or the editor saved since.
     if (!reportWindow_) {
         reportWindow_ = new ReportWindow(services_.settings, services_.dialogs, services_.clipboard, services_.clock,
                                          reportMonth_, &window_);
         reportWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        reportWindow_->readFigures();
     }
     reportWindow_->show();
     reportWindow_->raise();
@@ -80,6 +83,8 @@ void CompanionWindows::openReportEditor()
 {
     ReportEditorDialog editor(services_.settings, services_.dialogs, &window_);
     editor.exec();
+    if (reportWindow_)
+        reportWindow_->readFigures();
     window_.activateWindow();
     backToCheckin_();
 }

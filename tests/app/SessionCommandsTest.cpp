@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -177,17 +178,27 @@ void SessionCommandsTest::reportCommandsOpenTheirWindows()
     QCOMPARE(w->findChildren<ReportWindow *>().size(), 1);
     QVERIFY(w->findChild<ReportWindow *>()->isVisible());
     QVERIFY(!w->findChild<ReportWindow *>()->isModal());
+    const auto sessionsShown = [&] { return w->findChild<ReportWindow *>()->findChild<QLabel *>("lblSC")->text(); };
+    QCOMPARE(sessionsShown(), QStringLiteral("4"));
+    // Brought forward, it reads the figures anew.
+    home.settings.writeSetting(QStringLiteral("Report"), QStringLiteral("Sessions"), QStringLiteral("5"));
     w->menu().monthlyReport->trigger();
     QCOMPARE(w->findChildren<ReportWindow *>().size(), 1);
+    QCOMPARE(sessionsShown(), QStringLiteral("5"));
 
-    // The editor is modal: the command returns once it is closed.
+    // The editor is modal: the command returns once it is closed, and the open report
+    // shows what the editor saved.
     bool editorWasModal = false;
     QTimer::singleShot(0, [&] {
         auto *editor = qobject_cast<ReportEditorDialog *>(QApplication::activeModalWidget());
         editorWasModal = editor != nullptr;
-        if (editor)
-            editor->reject();
+        if (!editor)
+            return;
+        editor->findChild<QLineEdit *>("txtSessions")->setText(QStringLiteral("6"));
+        editor->saveChanges();
+        editor->reject();
     });
     w->menu().reportEditor->trigger();
     QVERIFY(editorWasModal);
+    QCOMPARE(sessionsShown(), QStringLiteral("6"));
 }
