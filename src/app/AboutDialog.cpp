@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "ProgramVersion.h"
 #include "ScreenCentre.h"
 #include "SplashArt.h"
 
@@ -23,7 +24,7 @@ AboutDialog::AboutDialog(QSize screen, QWidget *parent)
     titleFont.setPointSize(16);
     titleFont.setBold(true);
     titleLabel_->setFont(titleFont);
-    versionLabel_ = new QLabel(QStringLiteral("Kestrelo Net  VERSION 1  BUILD 1"), this);
+    versionLabel_ = new QLabel(QStringLiteral("Kestrelo Net  VERSION %1").arg(QLatin1String(ProgramVersion)), this);
     versionLabel_->setObjectName(QStringLiteral("versionLabel"));
     creditsText_ = new QPlainTextEdit(this);
     creditsText_->setObjectName(QStringLiteral("creditsText"));

@@ -193,6 +193,8 @@ void NetManagerTest::aboutBoxOpensOnce()
     AboutDialog *about = boxes.first();
     QCOMPARE(about->windowTitle(), QStringLiteral("ZTQ NET - ABOUT"));
     QCOMPARE(part<QLabel>(*about, "titleLabel")->text(), QStringLiteral("SOFTWARE"));
+    // The build's version, not a fixed text.
+    QCOMPARE(part<QLabel>(*about, "versionLabel")->text(), QStringLiteral("Kestrelo Net  VERSION " KESTRELO_TEST_VERSION));
     QVERIFY(about->isVisible());
     QVERIFY(!about->isModal());
     QTest::mouseClick(part<QPushButton>(*about, "closeButton"), Qt::LeftButton);
