@@ -146,8 +146,10 @@ void Roster::loadFromBytes(const QByteArray &bytes)
         endIndex_ = 1;
         return;
     }
-    for (int n = 1; n <= MaxRecords; ++n) {
-        // Records past the physical end of a short file read as blank.
+    // Records past the physical end of a short file read as blank, as the slots already are.
+    const qsizetype recordsInFile = (bytes.size() + MemberRecord::Size - 1) / MemberRecord::Size;
+    const int lastRead = int(qMin<qsizetype>(MaxRecords, recordsInFile));
+    for (int n = 1; n <= lastRead; ++n) {
         const MemberRecord record = MemberRecord::fromBytes(bytes.mid(qsizetype(n - 1) * MemberRecord::Size, MemberRecord::Size));
         RosterSlot &s = slot(n);
         s.call = record.call;
