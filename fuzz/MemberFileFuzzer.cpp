@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int members = 0;
     for (int n = 1; n < roster.endIndex(); ++n) {
         const RosterSlot &slot = roster.slot(n);
-        if (!slot.isBlank()) {
-            ++members;
-            check(roster.findCall(slot.call) >= 1 && roster.findCall(slot.call) <= n);
-        }
+        if (slot.isBlank())
+            continue;
+        ++members;
+        check(roster.findCall(slot.call) >= 1 && roster.findCall(slot.call) <= n);
         check(MemberRecord{slot.call, slot.name, slot.qth}.toBytes().size() == MemberRecord::Size);
     }
     check(members == roster.memberCount());

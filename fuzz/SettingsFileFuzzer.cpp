@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,7 +90,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static char *qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
     new QApplication(qtArgc, qtArgv);
-    workFolder = new QTemporaryDir;
+    // Each run writes the settings file, and every write is synced: in memory (a tmpfs)
+    // the sync costs nothing, so the fuzzer spends its time in the readers.
+    const QString memory = QStringLiteral("/dev/shm");
+    workFolder = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
+        ? new QTemporaryDir(memory + QStringLiteral("/kestrelo-fuzz-settings-XXXXXX"))
+        : new QTemporaryDir;
     return 0;
 }
 
