@@ -42,4 +42,13 @@ void LayoutSurface::paintEvent(QPaintEvent *)
     painter.drawRect(QRectF(outline.topLeft() / Twips::perPixel, outline.bottomRight() / Twips::perPixel));
     for (const QLineF &line : arrangement.gridLines())
         painter.drawLine(Twips::toPixels(line));
+    drawTopEdgeLine(painter);
+}
+
+// A fixed line along the top edge, under the menu bar: it keeps its design length at any
+// size and its own colour (the window text's), whatever the operator's line colour.
+void LayoutSurface::drawTopEdgeLine(QPainter &painter) const
+{
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawLine(QPointF(0, 0.5), QPointF(Twips::toPixels(TopEdgeLineLength), 0.5));
 }

@@ -95,6 +95,33 @@ void MainWindowLayoutTest::panelsFollowTheClientArea()
     }
 }
 
+void MainWindowLayoutTest::topEdgeLineKeepsItsLength()
+{
+    TestHome home;
+    auto w = shownWindow(home);
+    setClientSize(*w, QSize(1910, 1000));
+    w->surface().setLineColour(Qt::red);
+    const QImage drawn = w->surface().grab().toImage();
+    const QColor text = w->surface().palette().color(QPalette::WindowText);
+    const QColor background = w->surface().palette().color(QPalette::Window);
+    QVERIFY(text != background);
+
+    // 17520 twips are 1168 pixels, whatever the window's width; panels standing on the
+    // edge cover their part of it.
+    int drawnPixels = 0;
+    for (int x = 0; x < 1168; ++x) {
+        if (w->surface().childAt(x, 0))
+            continue;
+        QCOMPARE(drawn.pixelColor(x, 0), text);
+        ++drawnPixels;
+    }
+    QVERIFY(drawnPixels > 100);
+    for (int x = 1170; x < 1900; x += 50) {
+        if (!w->surface().childAt(x, 0))
+            QCOMPARE(drawn.pixelColor(x, 0), background);
+    }
+}
+
 void MainWindowLayoutTest::minimiseAndRestoreKeepTheArrangement()
 {
     TestHome home;

@@ -9,6 +9,7 @@ class MainWindowLayoutTest : public QObject
 private slots:
     void panelsFollowTheClientArea_data();
     void panelsFollowTheClientArea();
+    void topEdgeLineKeepsItsLength();
     void minimiseAndRestoreKeepTheArrangement();
     void resizingScalesFontsFromStart();
     void smallScreenShrinksCaptionsNotLists();
