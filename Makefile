@@ -3,7 +3,7 @@
 #   make test   install what is missing, build with sanitizers, run every test
 # two for installing:
 #   make install PREFIX=...  install the optimised program (default prefix /usr/local)
-#   make package             build a Debian package in build/package/
+#   make package             build a Debian package in build/package/ (make test builds and checks it too)
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
 #   make fuzz   run the fuzzers (member file, RTF reader, settings file, session log, journal) for a minute each
@@ -15,12 +15,17 @@ PACKAGE_DIR := build/package
 PREFIX      ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run build install package test bench fuzz clean
+.PHONY: deps deps-run deps-package run build install package check-package test bench fuzz clean
 
+# make run installs only what building and running need; make test all the rest.
+deps-run:
+	@bash scripts/install-deps run
+deps-package:
+	@bash scripts/install-deps package
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps test
 
-build: deps
+build: deps-run
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_DIR) --target kestrelo-net
 
@@ -31,8 +36,14 @@ run: build
 install: build
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
-package: build
+package: deps-package build
+	cmake --build $(RELEASE_DIR) --target package-changelog
+	rm -f $(PACKAGE_DIR)/kestrelo-net_*.deb
 	cd $(RELEASE_DIR) && cpack -B $(CURDIR)/$(PACKAGE_DIR)
+
+# The package's contents and dependencies, and lintian with no errors.
+check-package: deps package
+	bash scripts/check-package $(PACKAGE_DIR)/kestrelo-net_*.deb
 
 # The test build uses clang so that the fuzz target builds beside the tests,
 # and AddressSanitizer with UndefinedBehaviorSanitizer so a memory fault fails the run;
@@ -41,6 +52,7 @@ test: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON -DKESTRELO_BENCH=ON
 	cmake --build $(TEST_DIR)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure
+	$(MAKE) check-package
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRELO_BENCH=ON
