@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/QtClipboard.h"
 #include "platform/DataFolder.h"
+#include "platform/HomeFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSounds.h"
 #include "platform/SettingsStore.h"
@@ -46,6 +47,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRELO_VERSION));
     answerTextOptions(argc, argv);
+    if (!HomeFolder::settle())
+        return 1;
 
     QApplication app(argc, argv);
     QCommandLineParser parser;

@@ -1,6 +1,7 @@
 #include "CommandLineTest.h"
 #include "DataFolderTest.h"
 #include "FoldersTest.h"
+#include "HomeFolderTest.h"
 #include "KeyboardLocksTest.h"
 #include "SettingsStoreTest.h"
 #include "TestHome.h"
@@ -10,5 +11,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest>(argc, argv);
+    return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest,
+                    HomeFolderTest>(argc, argv);
 }
