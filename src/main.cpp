@@ -7,6 +7,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtSounds.h"
 #include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
 #include "platform/X11KeyboardLocks.h"
 
 #include <QApplication>
@@ -61,6 +62,10 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtDialogs dialogs;
+    // Before any file of the operator's is touched: a second start for this home ends here.
+    SingleInstance instance(Folders().journalFolder());
+    if (const std::optional<int> refused = instance.claimOrRefuse(dialogs))
+        return *refused;
     const QString dataFolder = shippedDataFolder();
     reportMissingShippedFiles(dataFolder, dialogs);
     Folders folders;
@@ -74,6 +79,7 @@ int main(int argc, char *argv[])
 
     Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
     QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit);
+    QObject::connect(&instance, &SingleInstance::showRequested, &program, &Program::bringForward);
     program.start();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "HomeFolderTest.h"
 #include "KeyboardLocksTest.h"
 #include "SettingsStoreTest.h"
+#include "SingleInstanceTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -12,5 +13,5 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest,
-                    HomeFolderTest>(argc, argv);
+                    HomeFolderTest, SingleInstanceTest>(argc, argv);
 }
