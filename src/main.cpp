@@ -3,9 +3,11 @@
 #include "platform/Clock.h"
 #include "platform/QtClipboard.h"
 #include "platform/DataFolder.h"
+#include "platform/HomeFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSounds.h"
 #include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
 #include "platform/X11KeyboardLocks.h"
 
 #include <QApplication>
@@ -46,6 +48,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRELO_VERSION));
     answerTextOptions(argc, argv);
+    if (!HomeFolder::settle())
+        return 1;
 
     QApplication app(argc, argv);
     QCommandLineParser parser;
@@ -58,6 +62,10 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtDialogs dialogs;
+    // Before any file of the operator's is touched: a second start for this home ends here.
+    SingleInstance instance(Folders().journalFolder());
+    if (const std::optional<int> refused = instance.claimOrRefuse(dialogs))
+        return *refused;
     const QString dataFolder = shippedDataFolder();
     reportMissingShippedFiles(dataFolder, dialogs);
     Folders folders;
@@ -71,6 +79,7 @@ int main(int argc, char *argv[])
 
     Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
     QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit);
+    QObject::connect(&instance, &SingleInstance::showRequested, &program, &Program::bringForward);
     program.start();
     return app.exec();
 }

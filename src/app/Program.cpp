@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 
+#include <QApplication>
+
 Program::Program(AppServices services, QObject *parent)
     : QObject(parent), services_(std::move(services)), settingsNotice_(services_.settings, services_.dialogs)
 {
@@ -25,4 +27,18 @@ MainWindow &Program::touchMainWindow()
         mainWindow_->load();
     }
     return *mainWindow_;
+}
+
+void Program::bringForward()
+{
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front && mainWindow_ && mainWindow_->isVisible())
+        front = mainWindow_.get();
+    if (!front && splash_ && splash_->isVisible())
+        front = splash_.get();
+    if (!front)
+        return;
+    front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+    front->raise();
+    front->activateWindow();
 }

@@ -14,6 +14,7 @@ class SplashWindow;
 // loaded the first time it is touched (during start-up when there is no net control,
 // else at the hand-over). A settings file that cannot be written is told once in the run.
 // ended() says the program is over; main() quits on it, a test watches it.
+// bringForward() shows the operator this run when a second start asks for it.
 class Program : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ public:
 
     // Loads the start-up window (its load asks who is operating) and shows it.
     void start();
+
+    // Raises and activates what the operator works in: a dialog waiting for an answer,
+    // else the main window once it is up, else the start-up window.
+    void bringForward();
 
     SplashWindow *splash() const { return splash_.get(); }
     // Null until loaded.

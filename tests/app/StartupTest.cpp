@@ -325,6 +325,52 @@ void StartupTest::closingSplashHandsOverAtOnce()
     QVERIFY(!program.splash()->handOverTimer().isActive());
 }
 
+// A second start asks the running one to show itself: whatever the operator works in at
+// that moment comes back from the task bar and in front of other windows.
+void StartupTest::secondStartBringsForwardWhatIsUp()
+{
+    TestHome home;
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"**EOF*"}});
+    AppTest::write(home.settings, Returning);
+    Program program(home.services());
+    program.bringForward();   // before anything is up: nothing to show, nothing breaks
+    QWidget elsewhere;        // another program's window
+    elsewhere.setWindowTitle(QStringLiteral("elsewhere"));
+    const auto putInFront = [&elsewhere] {
+        elsewhere.show();
+        elsewhere.raise();
+        elsewhere.activateWindow();
+        return QTest::qWaitForWindowActive(&elsewhere);
+    };
+
+    bool dialogCameBack = false;
+    AppTest::answerUserDialog([&](OperatorDialog &dialog) {
+        dialog.showMinimized();
+        program.bringForward();
+        dialogCameBack = !dialog.isMinimized() && dialog.isVisible();
+        give(dialog, sayYes());
+    });
+    program.start();
+    QVERIFY(dialogCameBack);
+
+    SplashWindow &splash = *program.splash();
+    splash.showMinimized();
+    QVERIFY(putInFront());
+    program.bringForward();
+    QVERIFY(!splash.isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(&splash));
+
+    splash.handOverNow();
+    MainWindow &main = *program.mainWindow();
+    main.showMinimized();
+    QVERIFY(putInFront());
+    program.bringForward();
+    QVERIFY(!main.isMinimized());
+    QVERIFY(main.isMaximized());   // back as the net left it
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(!splash.isVisible());
+}
+
 void StartupTest::sayingSize_data()
 {
     QTest::addColumn<QSize>("screen");

@@ -16,6 +16,7 @@ private slots:
     void splashGreetsAndHandsOver();
     void noNetControlLoadsMainWindowEarly();
     void closingSplashHandsOverAtOnce();
+    void secondStartBringsForwardWhatIsUp();
     void sayingSize_data();
     void sayingSize();
     void reminderIsShownOnce();

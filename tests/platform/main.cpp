@@ -1,8 +1,10 @@
 #include "CommandLineTest.h"
 #include "DataFolderTest.h"
 #include "FoldersTest.h"
+#include "HomeFolderTest.h"
 #include "KeyboardLocksTest.h"
 #include "SettingsStoreTest.h"
+#include "SingleInstanceTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -10,5 +12,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest>(argc, argv);
+    return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest,
+                    HomeFolderTest, SingleInstanceTest>(argc, argv);
 }

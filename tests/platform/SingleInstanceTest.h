@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondClaimOnTheSameHomeAsksTheFirst();
+    void runningCopyThatDoesNotAnswerIsNamed();
+    void lockOfAKilledCopyIsTakenOver();
+    void secondStartOfTheProgramLeavesTheHomeAlone();
+};
