@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/QtClipboard.h"
 #include "platform/DataFolder.h"
+#include "platform/DisplayCheck.h"
 #include "platform/HomeFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSounds.h"
@@ -14,6 +15,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIcon>
+
+#include <cstdio>
 
 namespace {
 
@@ -41,6 +44,14 @@ void answerTextOptions(int argc, char *argv[])
         parser.showHelp();
 }
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,6 +61,10 @@ int main(int argc, char *argv[])
     answerTextOptions(argc, argv);
     if (!HomeFolder::settle())
         return 1;
+    if (const QString problem = DisplayCheck::problem(argumentsOf(argc, argv)); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QCommandLineParser parser;

@@ -9,26 +9,33 @@
 void CommandLineTest::answersAndExits_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("withDisplay");
+    QTest::addColumn<QString>("display");   // "offscreen", an X11 display name, or none
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
     const QString version = QStringLiteral("Kestrelo Net " KESTRELO_VERSION "\n");
-    QTest::newRow("--version") << QStringList{"--version"} << false << 0 << version << QString();
-    QTest::newRow("-v") << QStringList{"-v"} << false << 0 << version << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "Usage: " << QString();
-    QTest::newRow("-h beside a window-system option") << QStringList{"-platform", "xcb", "-h"} << false << 0
+    QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << "" << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << "Usage: " << QString();
+    QTest::newRow("-h beside a window-system option") << QStringList{"-platform", "xcb", "-h"} << "" << 0
                                                       << "-v, --version" << QString();
     // Only an unknown option needs the window system: its own options are taken out first.
-    QTest::newRow("unknown option") << QStringList{"--frequency=3.9"} << true << 1 << QString()
+    QTest::newRow("unknown option") << QStringList{"--frequency=3.9"} << "offscreen" << 1 << QString()
                                     << "Unknown option 'frequency'";
+    // Without a display the program says so and ends, instead of Qt's abort.
+    QTest::newRow("no display") << QStringList{} << "" << 1 << QString()
+                                << "No display was found: Kestrelo Net needs a graphical desktop";
+    QTest::newRow("a display nobody serves") << QStringList{} << ":97" << 1 << QString()
+                                             << "the display \":97\" cannot be reached";
+    QTest::newRow("X11 asked for, none there") << QStringList{"-platform", "xcb"} << "" << 1 << QString()
+                                               << "No display was found";
 }
 
 void CommandLineTest::answersAndExits()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, withDisplay);
+    QFETCH(QString, display);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
@@ -39,8 +46,10 @@ void CommandLineTest::answersAndExits()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
-    if (withDisplay)
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display == QLatin1String("offscreen"))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), display);
+    else if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
 
     QProcess program;
     program.setProcessEnvironment(env);
