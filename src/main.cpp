@@ -5,6 +5,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DisplayCheck.h"
 #include "platform/HomeFolder.h"
+#include "platform/OperatorCapsLockDialogs.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSounds.h"
 #include "platform/SettingsStore.h"
@@ -76,7 +77,10 @@ int main(int argc, char *argv[])
     // not the last window closing, ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QtDialogs dialogs;
+    // Made before start-up turns Caps Lock on, so the file choosers give the operator's back.
+    X11KeyboardLocks locks;
+    QtDialogs windowDialogs;
+    OperatorCapsLockDialogs dialogs(windowDialogs, locks);
     // Before any file of the operator's is touched: a second start for this home ends here.
     SingleInstance instance(Folders().journalFolder());
     if (const std::optional<int> refused = instance.claimOrRefuse(dialogs))
@@ -89,7 +93,6 @@ int main(int argc, char *argv[])
     SettingsStore settings;
     QtSounds sounds(dataFolder);
     SystemClock clock;
-    X11KeyboardLocks locks;
     QtClipboard clipboard;
 
     Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});

@@ -3,6 +3,7 @@
 #include "FoldersTest.h"
 #include "HomeFolderTest.h"
 #include "KeyboardLocksTest.h"
+#include "OperatorCapsLockDialogsTest.h"
 #include "SettingsStoreTest.h"
 #include "SingleInstanceTest.h"
 #include "TestHome.h"
@@ -13,5 +14,5 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest,
-                    HomeFolderTest, SingleInstanceTest>(argc, argv);
+                    HomeFolderTest, SingleInstanceTest, OperatorCapsLockDialogsTest>(argc, argv);
 }
