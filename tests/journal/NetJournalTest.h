@@ -21,4 +21,7 @@ private slots:
     void unreadableFileIsKept();
     void unwritableFolderIsToldOnce_data();
     void unwritableFolderIsToldOnce();
+    void largestNetIsReadBackWhole();
+    void oversizedRecordIsRefused_data();
+    void oversizedRecordIsRefused();
 };
