@@ -106,7 +106,10 @@ void NetJournal::readLastJournal()
         return;
     }
     startup_ = JournalReader::read(*bytes);
-    startupBytes_ = bytes->first(startup_.wholeSize);
+    if (info.size() > JournalFormat::MaxJournalSize)
+        startup_.dropped.append(QStringLiteral("The journal is longer than any this program writes; what lies past its "
+                                               "first %1 bytes was left out.").arg(JournalFormat::MaxJournalSize));
+    startupBytes_ = startup_.kept;
 }
 
 JournalNet NetJournal::acceptRestore()
@@ -175,7 +178,7 @@ void NetJournal::record(JournalEvent event)
         return;
     event.time = clock_.now();
     if (const QString why = net_.apply(event); !why.isEmpty()) {
-        // Written, it would end every later reading of the journal here.
+        // Written, it would be left out of every later reading and make the journal look damaged.
         qWarning("Journal: left out %s", qUtf8Printable(why));
         return;
     }

@@ -310,6 +310,39 @@ void NetJournalTest::tornJournalIsRestoredAndKept()
     QVERIFY(reading.net == restored);
 }
 
+void NetJournalTest::damagedJournalGoesOnFromItsWholeRecords()
+{
+    // One flipped bit in the middle of a net: the records after it come back.
+    Fixture f;
+    const QList<JournalEvent> events = everyKind();
+    QByteArray damaged = journalOf(events);
+    const qsizetype fourth = recordEnds(events).at(2);
+    damaged[fourth + 12] = char(damaged.at(fourth + 12) ^ 0x01);
+    QDir().mkpath(f.folder);
+    writeFile(f.journalPath(), damaged);
+
+    f.clock.time = at(30);
+    auto journal = f.journal();
+    journal->begin();
+    QVERIFY(journal->hasPendingRestore());
+    QCOMPARE(journal->startupReading().dropped,
+             QStringList{QStringLiteral("Record 4 is damaged (its checksum does not match); it was left out.")});
+    QList<JournalEvent> kept = events;
+    kept.removeAt(3);
+    QVERIFY(journal->acceptRestore() == replay(kept));
+
+    // The damaged file is kept as it was; the journal goes on from the records read, framed
+    // again, and not from the damaged bytes.
+    f.clock.time = at(31);
+    journal->recordUnknown(QStringLiteral("W5MORE"));
+    QVERIFY(journal->waitUntilDurable(DiskWaitMs));
+    QCOMPARE(contents(QDir(f.folder).filePath(QStringLiteral("damaged-20261215-193000.journal"))), damaged);
+    QCOMPARE(contents(f.journalPath()), journalOf(kept << unknown(QStringLiteral("W5MORE"), at(31))));
+    const JournalReading reading = f.onDisk();
+    QVERIFY(reading.dropped.isEmpty());
+    QVERIFY(reading.net == journal->net());
+}
+
 void NetJournalTest::unreadableFileIsKept_data()
 {
     QTest::addColumn<QByteArray>("bytes");

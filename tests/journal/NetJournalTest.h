@@ -17,6 +17,7 @@ private slots:
     void declinedNetIsSetAside();
     void pendingNetSurvivesAnotherEnd();
     void tornJournalIsRestoredAndKept();
+    void damagedJournalGoesOnFromItsWholeRecords();
     void unreadableFileIsKept_data();
     void unreadableFileIsKept();
     void unwritableFolderIsToldOnce_data();
