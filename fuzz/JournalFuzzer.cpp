@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the journal reader and checks what a restore relies on: the
-// whole part it reports reads back to the same net with nothing dropped, the marks match
+// records it kept read back to the same net with nothing dropped, the marks match
 // the listed members, a net is offered only when it was not closed, and the export of the
 // net is well-formed.
 #include "journal/JournalReader.h"
@@ -20,16 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const JournalReading reading = JournalReader::read(bytes);
     check(reading.records >= 0);
-    check(reading.wholeSize >= 0 && reading.wholeSize <= bytes.size());
+    check(reading.kept.size() <= bytes.size());
     check(!reading.offersRestore() || (!reading.closed && reading.kind == JournalReading::Kind::Journal));
     check(reading.kind == JournalReading::Kind::Journal || reading.records == 0);
 
     if (reading.kind == JournalReading::Kind::Journal) {
-        const JournalReading whole = JournalReader::read(bytes.first(reading.wholeSize));
+        const JournalReading whole = JournalReader::read(reading.kept);
         check(whole.records == reading.records);
         check(whole.dropped.isEmpty());
         check(whole.net == reading.net);
-        check(reading.dropped.isEmpty() == (reading.wholeSize == bytes.size()));
+        check(reading.dropped.isEmpty() == (reading.kept == bytes));
     }
 
     const JournalNet &net = reading.net;

@@ -41,7 +41,7 @@ QString JournalRestore::question(const JournalReading &reading)
                 .arg(net.lastCheckinAt.isValid() ? timeText(net.lastCheckinAt) : QStringLiteral("none"));
     text += QStringLiteral("Stations: %1\n").arg(net.checkinsFigure());
     if (!reading.dropped.isEmpty()) {
-        text += QStringLiteral("\nThe end of its journal was damaged and is left out:\n");
+        text += QStringLiteral("\nSome of its journal was damaged and is left out:\n");
         text += reading.dropped.join(u'\n') + u'\n';
     }
     text += QStringLiteral("\nRestore that net? No starts a new net and keeps the last one's journal aside.");

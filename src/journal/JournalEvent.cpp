@@ -1,7 +1,12 @@
 #include "JournalEvent.h"
 
+#include "JournalFormat.h"
+#include "roster/MemberRecord.h"
+#include "sessions/SessionLog.h"
+
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -106,7 +111,38 @@ void writeMember(FieldWriter &out, const QString &call, const QString &name, con
     out.text(qth);
 }
 
+// The largest body the program writes, from the bounds of what it records. Every event
+// but an opened log is a type, a time, a number and at most four texts of 16-bit length.
+// An opened log holds at most MaxStations stations read from one session log; a station
+// of c characters there (and a line break: c + 1 bytes of the log) carries its line, of
+// at most 1 + 3c bytes as UTF-8 (Windows-1252 takes at most three), and either the call
+// and name cut from that line (at most 3c) or the member's fields as the member file
+// holds them. So a station is at most Fixed + 1 + Member + 6c, and with the c + 1 summed
+// over the stations within the log's size, the whole is largest with the most stations.
+constexpr qint64 largestOpenedLog()
+{
+    constexpr qint64 Utf8 = 3;
+    constexpr qint64 Fixed = 4 + 4 * 2 + 8;   // record, four text lengths, time
+    constexpr qint64 Member = Utf8 * (MemberRecord::CallWidth + MemberRecord::NameWidth + MemberRecord::QthWidth);
+    constexpr qint64 Stations = JournalEvent::MaxStations;
+    constexpr qint64 Header = JournalEvent::MinBodySize + 2;
+    return Header + Stations * (Fixed + 1 + Member - 2 * Utf8) + 2 * Utf8 * SessionLog::MaxFileSize;
+}
+
+constexpr qint64 largestOtherEvent()
+{
+    return JournalEvent::MinBodySize + 4 + 4 * (2 + 0xFFFF);
+}
+
+static_assert(largestOpenedLog() <= JournalFormat::MaxBodySize && largestOtherEvent() <= JournalFormat::MaxBodySize,
+              "the journal's reader would refuse a record its writer makes");
+
 } // namespace
+
+qint64 JournalEvent::largestBody()
+{
+    return std::max(largestOpenedLog(), largestOtherEvent());
+}
 
 QByteArray JournalEvent::encode() const
 {
@@ -135,8 +171,8 @@ QByteArray JournalEvent::encode() const
         out.text(call);
         break;
     case OpenedLog:
-        out.u16(quint16(qMin<qsizetype>(stations.size(), 0xFFFF)));
-        for (const JournalStation &s : stations.first(qMin<qsizetype>(stations.size(), 0xFFFF))) {
+        out.u16(quint16(qMin<qsizetype>(stations.size(), MaxStations)));
+        for (const JournalStation &s : stations.first(qMin<qsizetype>(stations.size(), MaxStations))) {
             out.i32(s.record);
             writeMember(out, s.call, s.name, s.qth);
             out.text(s.line);

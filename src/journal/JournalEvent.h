@@ -45,6 +45,12 @@ public:
         Closed,         // the program ended in order
     };
     static constexpr quint8 LastType = Closed;
+    // An opened log's record counts its stations in 16 bits.
+    static constexpr int MaxStations = 0xFFFF;
+    // The type and the time every event carries.
+    static constexpr int MinBodySize = 9;
+    // No body the program writes is longer: see largestBody() in JournalEvent.cpp.
+    static qint64 largestBody();
 
     Type type = Start;
     QDateTime time;

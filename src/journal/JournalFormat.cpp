@@ -70,9 +70,11 @@ QByteArray frame(const QByteArray &body)
 
 quint32 crc32(const char *data, qsizetype size)
 {
+    // A plain pointer keeps the loop as fast in a debug build as in a release one.
+    const quint32 *table = CrcTable.data();
     quint32 c = 0xFFFFFFFFu;
     for (qsizetype i = 0; i < size; ++i)
-        c = CrcTable[(c ^ quint8(data[i])) & 0xFF] ^ (c >> 8);
+        c = table[(c ^ quint8(data[i])) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 

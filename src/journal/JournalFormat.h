@@ -15,8 +15,14 @@ namespace JournalFormat {
 constexpr int HeaderSize = 12;
 constexpr int FrameSize = 8;
 constexpr quint16 Version = 1;
-// No event comes near this: an opened log of a full member file is some 40 KiB.
-constexpr quint32 MaxBodySize = 1024 * 1024;
+// Above the largest body the program writes (an opened log of the largest session log,
+// some 16 million bytes at most; checked where events are encoded). The writer refuses
+// anything longer, so the reader never meets a record it was given and cannot read.
+constexpr quint32 MaxBodySize = 16 * 1024 * 1024;
+// The writer stops before a journal passes this size and the reader reads this much, so
+// every journal written is read whole. A net writes some kilobytes; opening the largest
+// session log adds at most one largest record.
+constexpr qint64 MaxJournalSize = 64 * 1024 * 1024;
 
 QByteArray header();
 // What the first bytes of a file are: a journal header this program reads, the start of

@@ -13,8 +13,6 @@
 
 namespace {
 
-// A net writes some kilobytes; a file past this size is not one and is read no further.
-constexpr qint64 MaxReadSize = 64 * 1024 * 1024;
 constexpr int CloseWaitMs = 2000;
 
 // Empty when the file cannot be opened, which the caller tells from an empty file.
@@ -23,7 +21,7 @@ std::optional<QByteArray> readJournal(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.read(MaxReadSize);
+    return file.read(JournalFormat::MaxJournalSize);
 }
 
 // A check-in and a member change carry the same fields: the record and what it holds.
@@ -108,7 +106,10 @@ void NetJournal::readLastJournal()
         return;
     }
     startup_ = JournalReader::read(*bytes);
-    startupBytes_ = bytes->first(startup_.wholeSize);
+    if (info.size() > JournalFormat::MaxJournalSize)
+        startup_.dropped.append(QStringLiteral("The journal is longer than any this program writes; what lies past its "
+                                               "first %1 bytes was left out.").arg(JournalFormat::MaxJournalSize));
+    startupBytes_ = startup_.kept;
 }
 
 JournalNet NetJournal::acceptRestore()
@@ -146,6 +147,7 @@ void NetJournal::startWriting(QByteArray initial)
 {
     held_.clear();
     state_ = State::Writing;
+    written_ = initial.size();
     writer_ = std::make_unique<JournalWriter>(path(), std::move(initial), [this](const QString &reason) {
         // Told on the writing thread; the window hears it on its own.
         QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
@@ -176,15 +178,45 @@ void NetJournal::record(JournalEvent event)
         return;
     event.time = clock_.now();
     if (const QString why = net_.apply(event); !why.isEmpty()) {
-        // Written, it would end every later reading of the journal here.
+        // Written, it would be left out of every later reading and make the journal look damaged.
         qWarning("Journal: left out %s", qUtf8Printable(why));
         return;
     }
+    if (state_ != State::Pending && state_ != State::Writing)
+        return;
     const QByteArray bytes = JournalFormat::frame(event.encode());
-    if (state_ == State::Pending)
+    if (const QString why = whyNotWritten(event, bytes.size()); !why.isEmpty()) {
+        // Nothing more is written: a journal with a gap would restore a net that never was.
+        // A pending restore stays on disk for the next start.
+        state_ = State::Off;
+        reportFailure(why);
+        return;
+    }
+    if (state_ == State::Pending) {
         held_ += bytes;
-    else if (state_ == State::Writing && writer_)
+    } else if (writer_) {
         writer_->append(bytes);
+        written_ += bytes.size();
+    }
+}
+
+// Empty when the framed event can be written whole and read back.
+QString NetJournal::whyNotWritten(const JournalEvent &event, qsizetype frameSize) const
+{
+    if (event.stations.size() > JournalEvent::MaxStations)
+        return QStringLiteral("The opened log lists %1 stations; the journal keeps at most %2 in one record.")
+            .arg(event.stations.size())
+            .arg(JournalEvent::MaxStations);
+    if (frameSize - JournalFormat::FrameSize > qsizetype(JournalFormat::MaxBodySize))
+        return QStringLiteral("A change to the net needs a journal record of %1 bytes; a record holds at most %2.")
+            .arg(frameSize - JournalFormat::FrameSize)
+            .arg(JournalFormat::MaxBodySize);
+    const qint64 size = (state_ == State::Pending ? held_.size() : written_) + frameSize;
+    if (size > JournalFormat::MaxJournalSize)
+        return QStringLiteral("The journal would grow to %1 bytes; a journal holds at most %2.")
+            .arg(size)
+            .arg(JournalFormat::MaxJournalSize);
+    return {};
 }
 
 void NetJournal::recordCheckin(int record, const QString &call, const QString &name, const QString &qth)

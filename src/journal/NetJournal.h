@@ -92,6 +92,7 @@ private:
 
     void readLastJournal();
     void record(JournalEvent event);
+    QString whyNotWritten(const JournalEvent &event, qsizetype frameSize) const;
     void startWriting(QByteArray initial);
     QString setAside(const QString &prefix, const QDateTime &time);
     void reportFailure(const QString &reason);
@@ -102,6 +103,7 @@ private:
     JournalReading startup_;
     QByteArray startupBytes_;   // the whole part of the last run's journal
     QByteArray held_;           // this run's journal while a restore is pending
+    qint64 written_ = 0;        // the size of the journal being written
     JournalNet net_;
     QString failure_;
     std::unique_ptr<JournalWriter> writer_;

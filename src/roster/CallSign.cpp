@@ -21,6 +21,12 @@ bool isValidCall(const QString &call)
     const qsizetype length = call.size();
     if (length > 6)
         return false;
+    // QChar's own tests take letters and digits of every script (É, Ω, an Arabic-Indic
+    // digit); a call has none of them.
+    for (QChar c : call) {
+        if (c.unicode() > 0x7F)
+            return false;
+    }
     if (length == 6 && isDigitAt(call, 1))
         return false;
 

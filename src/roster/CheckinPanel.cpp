@@ -1,5 +1,6 @@
 #include "CheckinPanel.h"
 
+#include "TypedTextFilter.h"
 #include "WideCaretLineEdit.h"
 #include "ui/BoundedLabel.h"
 
@@ -18,6 +19,8 @@ CheckinPanel::CheckinPanel(QWidget *parent)
     callBox_->setObjectName(QStringLiteral("TxtChkin"));
     callBox_->setAccessibleName(QStringLiteral("Call sign"));
     callBox_->setAccessibleDescription(QStringLiteral("Type the calling station's call sign and press Enter"));
+    // What a call is made of, however it comes in; the entry upper-cases and trims it.
+    callBox_->setCharacterRule(TypedTextFilter::isCallCharacter);
     callCaption_->setBuddy(callBox_);
 
     statusLabel_ = new BoundedLabel(this);

@@ -31,7 +31,9 @@ WideCaretLineEdit::WideCaretLineEdit(QWidget *parent)
     // The wide caret reaches past the thin one's repaint area, so repaint the whole box.
     connect(this, &QLineEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { lastText_ = text; });
+    // The text as it stands, not as told: a change made while an edit is told (the filter's)
+    // is followed by the edit's own, stale, textChanged.
+    connect(this, &QLineEdit::textChanged, this, [this] { lastText_ = text(); });
     connect(this, &QLineEdit::textEdited, this, &WideCaretLineEdit::filterEdit);
 }
 

@@ -5,6 +5,7 @@
 #include "journal/JournalReader.h"
 #include "roster/MemberRecord.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace JournalSamples;
@@ -20,17 +21,53 @@ QList<JournalEvent> twoCheckins()
             checkin(7, QStringLiteral("W5XYZ"))};
 }
 
-void checkKeptOnly(const JournalReading &reading, const QList<JournalEvent> &events, int kept)
+// The events but those at `left` (in order), and the sentences telling what was left out,
+// each beginning as in `told`.
+void checkKept(const JournalReading &reading, const QList<JournalEvent> &events, const QList<int> &left,
+               const QStringList &told)
 {
+    QList<JournalEvent> kept;
+    for (int i = 0; i < events.size(); ++i) {
+        if (!left.contains(i))
+            kept.append(events.at(i));
+    }
     QCOMPARE(reading.kind, JournalReading::Kind::Journal);
-    QCOMPARE(reading.records, kept);
-    QCOMPARE(reading.wholeSize, kept ? recordEnds(events).at(kept - 1) : qsizetype(JournalFormat::HeaderSize));
-    QVERIFY(reading.net == replay(events.first(kept)));
-    QCOMPARE(reading.dropped.size(), 1);
+    QCOMPARE(reading.records, kept.size());
+    QVERIFY(reading.net == replay(kept));
+    // A restored journal goes on from exactly the records read, framed again.
+    QCOMPARE(reading.kept, journalOf(kept));
+    QCOMPARE(reading.dropped.size(), told.size());
+    for (int i = 0; i < told.size(); ++i)
+        QVERIFY2(reading.dropped.at(i).startsWith(told.at(i)), qPrintable(reading.dropped.at(i)));
     QVERIFY(!reading.closed);
 }
 
+// A short net whose records are easy to tell apart; a removal by position follows the
+// check-ins it counts on.
+QList<JournalEvent> damageNet()
+{
+    return {start(),
+            checkin(3, QStringLiteral("K5ABC")),
+            checkin(7, QStringLiteral("W5XYZ")),
+            unknown(QStringLiteral("N0NE")),
+            checkin(12, QStringLiteral("KB5Q")),
+            removal(3),
+            power(QStringLiteral("E"), 2),
+            unknown(QStringLiteral("AA5ZZ")),
+            checkin(20, QStringLiteral("W5LAST"))};
+}
+
 } // namespace
+
+// A flipped bit: `offset` counts from the start of record `record` (from 0), whose
+// length is at offsets 0 to 3, its checksum at 4 to 7 and its body from 8.
+struct Flip
+{
+    int record;
+    int offset;
+    quint8 mask;
+};
+Q_DECLARE_METATYPE(QList<Flip>)
 
 void JournalFileTest::eventRoundTrip_data()
 {
@@ -134,7 +171,7 @@ void JournalFileTest::tornAtEveryOffset()
         QCOMPARE(reading.records, whole);
         QVERIFY2(reading.net == expected, qPrintable(QStringLiteral("cut at %1").arg(cut)));
         QCOMPARE(reading.dropped.size(), atBoundary ? 0 : 1);
-        QCOMPARE(reading.wholeSize, whole ? ends.at(whole - 1) : qsizetype(JournalFormat::HeaderSize));
+        QCOMPARE(reading.kept, bytes.first(whole ? ends.at(whole - 1) : qsizetype(JournalFormat::HeaderSize)));
         const JournalEvent::Type last = whole ? events.at(whole - 1).type : JournalEvent::Start;
         const bool closes = last == JournalEvent::LogSaved || last == JournalEvent::Closed;
         QCOMPARE(reading.closed, closes && atBoundary);
@@ -144,29 +181,98 @@ void JournalFileTest::tornAtEveryOffset()
 
 void JournalFileTest::damagedRecord_data()
 {
-    QTest::addColumn<int>("record");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<char>("mask");
-    // Offsets 0 to 3 are the length, 4 to 7 the checksum, 8 on the body.
-    QTest::newRow("first record's type") << 0 << 8 << char(0x01);
-    QTest::newRow("check-in's call") << 1 << 22 << char(0x20);
-    QTest::newRow("check-in's checksum") << 2 << 5 << char(0x01);
-    QTest::newRow("length made longer than the file") << 1 << 1 << char(0x01);
-    QTest::newRow("length made shorter") << 1 << 0 << char(0x02);
-    QTest::newRow("length past any record") << 1 << 3 << char(0x40);
-    QTest::newRow("last record's time") << 16 << 10 << char(0x80);
+    QTest::addColumn<QList<Flip>>("flips");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<QList<int>>("left");
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("bit in a body") << QList<Flip>{{3, 20, 0x20}} << 0 << QList<int>{3}
+                                   << QStringList{"Record 4 is damaged (its checksum does not match); it was left out."};
+    QTest::newRow("bit in a type") << QList<Flip>{{6, 8, 0x01}} << 0 << QList<int>{6}
+                                   << QStringList{"Record 7 is damaged"};
+    QTest::newRow("bit in a checksum") << QList<Flip>{{3, 5, 0x01}} << 0 << QList<int>{3}
+                                       << QStringList{"Record 4 is damaged (its checksum does not match)"};
+    QTest::newRow("length made longer than the journal") << QList<Flip>{{3, 2, 0x01}} << 0 << QList<int>{3}
+                                                         << QStringList{"Record 4 is damaged (its length runs past"};
+    QTest::newRow("length made shorter") << QList<Flip>{{3, 0, 0x02}} << 0 << QList<int>{3}
+                                         << QStringList{"Record 4 is damaged (its checksum does not match); the 23 bytes"};
+    QTest::newRow("length past any record") << QList<Flip>{{3, 3, 0x40}} << 0 << QList<int>{3}
+                                            << QStringList{"Record 4 is damaged (its length is impossible)"};
+    QTest::newRow("length zero") << QList<Flip>{{3, 0, 0x0F}} << 0 << QList<int>{3}
+                                 << QStringList{"Record 4 is damaged (its length is impossible)"};
+    QTest::newRow("time of the first record") << QList<Flip>{{0, 10, 0x80}} << 0 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}
+                                              << QStringList{"Record 1 is damaged", "Record 2 cannot follow",
+                                                             "Record 3 cannot follow", "Record 4 cannot follow",
+                                                             "Record 5 cannot follow", "4 more records were left out"};
+    // Without the check-in the removal of line 3 has no line 3; the records after it hold.
+    QTest::newRow("a later record cannot follow without it")
+        << QList<Flip>{{4, 20, 0x01}} << 0 << QList<int>{4, 5}
+        << QStringList{"Record 5 is damaged", "Record 6 cannot follow the ones before it (a removal of line 3 when 2 were listed)"};
+    QTest::newRow("two damaged records") << QList<Flip>{{3, 20, 0x20}, {7, 12, 0x04}} << 0 << QList<int>{3, 7}
+                                         << QStringList{"Record 4 is damaged", "Record 8 is damaged"};
+    QTest::newRow("two damaged side by side, the first in its length")
+        << QList<Flip>{{6, 1, 0x01}, {7, 4, 0x10}} << 0 << QList<int>{6, 7}
+        << QStringList{"Record 7 is damaged (its length runs past the end of the journal); the 48 bytes from it to the next whole record were left out."};
+    QTest::newRow("the last record") << QList<Flip>{{8, 25, 0x08}} << 0 << QList<int>{8}
+                                     << QStringList{"Record 9 is damaged (its checksum does not match); it was left out."};
+    QTest::newRow("the last record's length made longer") << QList<Flip>{{8, 0, 0x02}} << 0 << QList<int>{8}
+                                              << QStringList{"The last record was cut short"};
+    QTest::newRow("torn end") << QList<Flip>{} << 3 << QList<int>{8}
+                              << QStringList{"The last record was cut short; 30 bytes were left out."};
+    QTest::newRow("damage and a torn end") << QList<Flip>{{3, 20, 0x20}} << 3 << QList<int>{3, 8}
+                                           << QStringList{"Record 4 is damaged", "The last record was cut short"};
 }
 
 void JournalFileTest::damagedRecord()
 {
-    QFETCH(int, record);
-    QFETCH(int, offset);
-    QFETCH(char, mask);
-    const QList<JournalEvent> events = everyKind();
+    QFETCH(QList<Flip>, flips);
+    QFETCH(int, cut);
+    QFETCH(QList<int>, left);
+    QFETCH(QStringList, told);
+    const QList<JournalEvent> events = damageNet();
     QByteArray bytes = journalOf(events);
-    const qsizetype recordStart = record ? recordEnds(events).at(record - 1) : JournalFormat::HeaderSize;
-    bytes[recordStart + offset] = char(bytes.at(recordStart + offset) ^ mask);
-    checkKeptOnly(JournalReader::read(bytes), events, record);
+    for (const Flip &flip : flips) {
+        const qsizetype recordStart = flip.record ? recordEnds(events).at(flip.record - 1) : JournalFormat::HeaderSize;
+        bytes[recordStart + flip.offset] = char(bytes.at(recordStart + flip.offset) ^ flip.mask);
+    }
+    bytes.chop(cut);
+    checkKept(JournalReader::read(bytes), events, left, told);
+}
+
+void JournalFileTest::searchIsBounded()
+{
+    // Past a damaged record, bytes where every sixteenth position looks like the start of
+    // a long record (a length that fits, a known type) but none is whole: the search for
+    // the next whole record gives up rather than check each, and says what it left out.
+    const QList<JournalEvent> events = damageNet();
+    QByteArray bytes = journalOf(events.first(3));
+    const qsizetype damaged = bytes.size();
+    bytes += JournalFormat::frame(events.at(3).encode());
+    bytes[damaged + 20] = char(bytes.at(damaged + 20) ^ 0x20);
+    const int lure = 64 * 1024;
+    for (int at = 0; at < lure; at += 16) {
+        QByteArray sixteen(16, char(JournalEvent::Unknown));
+        const quint32 length = quint32(lure - at - JournalFormat::FrameSize);
+        for (int b = 0; b < 4; ++b)
+            sixteen[b] = char(length >> (8 * b));
+        sixteen.replace(4, 4, QByteArray(4, '\0'));
+        bytes += sixteen;
+    }
+    const qsizetype rest = bytes.size() - damaged;
+    bytes += JournalFormat::frame(events.at(4).encode());
+
+    QElapsedTimer timer;
+    timer.start();
+    const JournalReading reading = JournalReader::read(bytes);
+    QVERIFY(timer.elapsed() < 10000);
+    QCOMPARE(reading.records, 3);
+    QCOMPARE(reading.kept, journalOf(events.first(3)));
+    QCOMPARE(reading.dropped.size(), 1);
+    QVERIFY2(reading.dropped.first().startsWith(
+                 QStringLiteral("Record 4 is damaged (its checksum does not match); the search for whole records after it "
+                                "stopped, and the rest of the journal (%1 bytes) was left out.")
+                     .arg(rest + JournalFormat::FrameSize + events.at(4).encode().size())),
+             qPrintable(reading.dropped.first()));
 }
 
 void JournalFileTest::unreadableRecord_data()
@@ -183,56 +289,62 @@ void JournalFileTest::unreadableRecord_data()
     QTest::newRow("fields cut short") << unknownCall.first(unknownCall.size() - 2) << "cannot be read";
     QTest::newRow("call not UTF-8") << badUtf8 << "cannot be read";
     QTest::newRow("time only") << unknownCall.first(9) << "cannot be read";
-    QTest::newRow("empty body") << QByteArray() << "impossible length";
+    QTest::newRow("empty body") << QByteArray() << "length is impossible";
 }
 
 void JournalFileTest::unreadableRecord()
 {
     QFETCH(QByteArray, body);
     QFETCH(QString, why);
-    const QList<JournalEvent> events = twoCheckins();
-    const QByteArray bytes = journalOf(events) + JournalFormat::frame(body) + JournalFormat::frame(events.at(1).encode());
+    // The record after the unreadable one is whole and follows: it is kept.
+    const QList<JournalEvent> events = twoCheckins() << unknown(QStringLiteral("W5AFTER"));
+    const QByteArray bytes = journalOf(events.first(3)) + JournalFormat::frame(body) + JournalFormat::frame(events.at(3).encode());
     const JournalReading reading = JournalReader::read(bytes);
-    checkKeptOnly(reading, events, 3);
+    QCOMPARE(reading.records, 4);
+    QVERIFY(reading.net == replay(events));
+    QCOMPARE(reading.kept, journalOf(events));
+    QCOMPARE(reading.dropped.size(), 1);
+    QVERIFY2(reading.dropped.first().startsWith(QStringLiteral("Record 4 ")), qPrintable(reading.dropped.first()));
     QVERIFY2(reading.dropped.first().contains(why), qPrintable(reading.dropped.first()));
 }
 
 void JournalFileTest::impossibleOrder_data()
 {
     QTest::addColumn<QList<JournalEvent>>("events");
-    QTest::addColumn<int>("kept");
+    QTest::addColumn<QList<int>>("left");
     const JournalEvent k5abc = checkin(3, QStringLiteral("K5ABC"));
     const JournalStation listed{3, QStringLiteral("K5ABC"), {}, {}, QStringLiteral(" K5ABC  "), {}};
-    QTest::newRow("check-in before the start") << QList<JournalEvent>{k5abc, start()} << 0;
-    QTest::newRow("second start") << QList<JournalEvent>{start(), k5abc, start()} << 2;
-    QTest::newRow("removal past the list") << QList<JournalEvent>{start(), k5abc, removal(2)} << 2;
-    QTest::newRow("removal from an empty list") << QList<JournalEvent>{start(), removal(1)} << 1;
-    QTest::newRow("removal of line 0") << QList<JournalEvent>{start(), k5abc, removal(0)} << 2;
-    QTest::newRow("listed member checked in again") << QList<JournalEvent>{start(), k5abc, unknown("N0NE"), k5abc} << 3;
+    QTest::newRow("check-in before the start") << QList<JournalEvent>{k5abc, start()} << QList<int>{0};
+    QTest::newRow("second start") << QList<JournalEvent>{start(), k5abc, start()} << QList<int>{2};
+    QTest::newRow("removal past the list") << QList<JournalEvent>{start(), k5abc, removal(2)} << QList<int>{2};
+    QTest::newRow("removal from an empty list") << QList<JournalEvent>{start(), removal(1)} << QList<int>{1};
+    QTest::newRow("removal of line 0") << QList<JournalEvent>{start(), k5abc, removal(0)} << QList<int>{2};
+    QTest::newRow("listed member checked in again") << QList<JournalEvent>{start(), k5abc, unknown("N0NE"), k5abc} << QList<int>{3};
     QTest::newRow("member of an opened log checked in again")
-        << QList<JournalEvent>{start(), openedLog({listed}), k5abc} << 2;
-    QTest::newRow("event after the close") << QList<JournalEvent>{start(), k5abc, closed(), unknown("N0NE")} << 3;
-    QTest::newRow("tally neither E nor C") << QList<JournalEvent>{start(), k5abc, power("X", 1)} << 2;
-    QTest::newRow("tally below 0") << QList<JournalEvent>{start(), power("E", -1)} << 1;
-    QTest::newRow("tally past 32767") << QList<JournalEvent>{start(), power("C", 32768)} << 1;
-    QTest::newRow("check-in of record 0") << QList<JournalEvent>{start(), checkin(0, "K5ABC")} << 1;
-    QTest::newRow("check-in past the last slot") << QList<JournalEvent>{start(), checkin(1001, "K5ABC")} << 1;
-    QTest::newRow("check-in without a call") << QList<JournalEvent>{start(), checkin(5, {})} << 1;
-    QTest::newRow("unknown without a call") << QList<JournalEvent>{start(), unknown({})} << 1;
-    QTest::newRow("change of record 0") << QList<JournalEvent>{start(), k5abc, memberChanged(0, "A", "B", "C")} << 2;
+        << QList<JournalEvent>{start(), openedLog({listed}), k5abc} << QList<int>{2};
+    QTest::newRow("event after the close") << QList<JournalEvent>{start(), k5abc, closed(), unknown("N0NE")} << QList<int>{3, 4};
+    QTest::newRow("tally neither E nor C") << QList<JournalEvent>{start(), k5abc, power("X", 1)} << QList<int>{2};
+    QTest::newRow("tally below 0") << QList<JournalEvent>{start(), power("E", -1)} << QList<int>{1};
+    QTest::newRow("tally past 32767") << QList<JournalEvent>{start(), power("C", 32768)} << QList<int>{1};
+    QTest::newRow("check-in of record 0") << QList<JournalEvent>{start(), checkin(0, "K5ABC")} << QList<int>{1};
+    QTest::newRow("check-in past the last slot") << QList<JournalEvent>{start(), checkin(1001, "K5ABC")} << QList<int>{1};
+    QTest::newRow("check-in without a call") << QList<JournalEvent>{start(), checkin(5, {})} << QList<int>{1};
+    QTest::newRow("unknown without a call") << QList<JournalEvent>{start(), unknown({})} << QList<int>{1};
+    QTest::newRow("change of record 0") << QList<JournalEvent>{start(), k5abc, memberChanged(0, "A", "B", "C")} << QList<int>{2};
     QTest::newRow("opened log naming record 2000")
-        << QList<JournalEvent>{start(), openedLog({{2000, "K5ABC", {}, {}, " K5ABC", {}}})} << 1;
+        << QList<JournalEvent>{start(), openedLog({{2000, "K5ABC", {}, {}, " K5ABC", {}}})} << QList<int>{1};
 }
 
 void JournalFileTest::impossibleOrder()
 {
     QFETCH(QList<JournalEvent>, events);
-    QFETCH(int, kept);
-    // Records after the impossible one are whole but no longer trusted.
+    QFETCH(QList<int>, left);
+    // The impossible record is left out; the ones after it are kept where they follow.
     events.append(unknown(QStringLiteral("W5AFTER")));
-    const JournalReading reading = JournalReader::read(journalOf(events));
-    checkKeptOnly(reading, events, kept);
-    QVERIFY2(reading.dropped.first().contains(QLatin1String("cannot follow")), qPrintable(reading.dropped.first()));
+    QStringList told;
+    for (int i : left)
+        told.append(QStringLiteral("Record %1 cannot follow the ones before it (").arg(i + 1));
+    checkKept(JournalReader::read(journalOf(events)), events, left, told);
 }
 
 void JournalFileTest::notAJournal_data()

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // The journal's bytes: every event survives its record, and a reading keeps exactly the
-// whole, consistent records of a file that was torn, damaged, reordered or is no journal.
+// whole records that follow one another in a file that was torn, damaged or reordered,
+// names each one it left out, and reads nothing from a file that is no journal.
 class JournalFileTest : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ private slots:
     void tornAtEveryOffset();
     void damagedRecord_data();
     void damagedRecord();
+    void searchIsBounded();
     void unreadableRecord_data();
     void unreadableRecord();
     void impossibleOrder_data();

@@ -5,6 +5,9 @@
 #include "journal/JournalFormat.h"
 #include "journal/JournalReader.h"
 #include "journal/NetJournal.h"
+#include "roster/MemberRecord.h"
+#include "roster/Windows1252.h"
+#include "sessions/SessionLogReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +34,42 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// The session log whose opened-log record is the largest a journal can hold: as many
+// station lines as a record keeps, most of them one character naming a member whose
+// fields fill the member file's widths, the rest as long as a log's line may be, in a
+// character that takes three bytes as UTF-8 (0x80, the euro sign), within a log's size.
+const QString Euro = QStringLiteral("\u20ac");
+const JournalStation EuroMember{1, Euro, Euro.repeated(MemberRecord::NameWidth),
+                                Euro.repeated(MemberRecord::QthWidth), {}, {}};
+
+QByteArray largestLog()
+{
+    QByteArray bytes = "65535\n12/15/2026\n";
+    const QByteArray shortLine = Windows1252::encode(Euro) + '\n';
+    const QByteArray longLine = Windows1252::encode(Euro.repeated(SessionLog::MaxLineLength - 1)) + '\n';
+    int lines = 0;
+    for (; lines < 0xFFFF && bytes.size() + longLine.size() + 2 * (0xFFFF - lines - 1) <= SessionLog::MaxFileSize; ++lines)
+        bytes += longLine;
+    for (; lines < 0xFFFF; ++lines)
+        bytes += shortLine;
+    return bytes;
+}
+
+// The stations as the window records an opened log: the short lines name the member.
+QList<JournalStation> stationsOf(const QStringList &lines)
+{
+    QList<JournalStation> stations;
+    for (const QString &line : lines) {
+        JournalStation station = EuroMember;
+        if (line != u' ' + Euro) {
+            station = JournalStation{0, line.mid(1), {}, {}, {}, {}};
+        }
+        station.line = line;
+        stations.append(station);
+    }
+    return stations;
 }
 
 QStringList journalFiles(const QString &folder)
@@ -271,6 +310,39 @@ void NetJournalTest::tornJournalIsRestoredAndKept()
     QVERIFY(reading.net == restored);
 }
 
+void NetJournalTest::damagedJournalGoesOnFromItsWholeRecords()
+{
+    // One flipped bit in the middle of a net: the records after it come back.
+    Fixture f;
+    const QList<JournalEvent> events = everyKind();
+    QByteArray damaged = journalOf(events);
+    const qsizetype fourth = recordEnds(events).at(2);
+    damaged[fourth + 12] = char(damaged.at(fourth + 12) ^ 0x01);
+    QDir().mkpath(f.folder);
+    writeFile(f.journalPath(), damaged);
+
+    f.clock.time = at(30);
+    auto journal = f.journal();
+    journal->begin();
+    QVERIFY(journal->hasPendingRestore());
+    QCOMPARE(journal->startupReading().dropped,
+             QStringList{QStringLiteral("Record 4 is damaged (its checksum does not match); it was left out.")});
+    QList<JournalEvent> kept = events;
+    kept.removeAt(3);
+    QVERIFY(journal->acceptRestore() == replay(kept));
+
+    // The damaged file is kept as it was; the journal goes on from the records read, framed
+    // again, and not from the damaged bytes.
+    f.clock.time = at(31);
+    journal->recordUnknown(QStringLiteral("W5MORE"));
+    QVERIFY(journal->waitUntilDurable(DiskWaitMs));
+    QCOMPARE(contents(QDir(f.folder).filePath(QStringLiteral("damaged-20261215-193000.journal"))), damaged);
+    QCOMPARE(contents(f.journalPath()), journalOf(kept << unknown(QStringLiteral("W5MORE"), at(31))));
+    const JournalReading reading = f.onDisk();
+    QVERIFY(reading.dropped.isEmpty());
+    QVERIFY(reading.net == journal->net());
+}
+
 void NetJournalTest::unreadableFileIsKept_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -340,4 +412,88 @@ void NetJournalTest::unwritableFolderIsToldOnce()
     // The net goes on in memory, for the export.
     QCOMPARE(journal->net().unknownCalls.size(), 2);
     journal->close();
+}
+
+void NetJournalTest::largestNetIsReadBackWhole()
+{
+    const SessionLogReading log = readSessionLog(largestLog());
+    QVERIFY2(log.complete(), qPrintable(log.error));
+    const QList<JournalStation> stations = stationsOf(log.log.stations);
+    // The record comes near the bound worked out for it, and never past it.
+    const qsizetype body = openedLog(stations).encode().size();
+    QVERIFY(body > JournalEvent::largestBody() * 8 / 10);
+    QVERIFY(body <= JournalEvent::largestBody());
+
+    // Three check-ins, then the log opened again and again until the journal is full.
+    Fixture f;
+    auto journal = f.journal();
+    QSignalSpy lost(journal.get(), &NetJournal::protectionLost);
+    journal->begin();
+    f.clock.time = at(1);
+    journal->recordCheckin(3, QStringLiteral("K5ABC"), QStringLiteral("JOE"), QStringLiteral("MOBILE"));
+    journal->recordCheckin(7, QStringLiteral("W5XYZ"), QStringLiteral("ANN"), QStringLiteral("AUSTIN"));
+    journal->recordCheckin(12, QStringLiteral("KB5Q"), {}, {});
+    JournalNet written;
+    int opened = 0;
+    for (; opened < 8 && lost.isEmpty(); ++opened) {
+        written = journal->net();
+        QVERIFY(journal->waitUntilDurable(60000));
+        f.clock.time = at(2 + opened);
+        journal->recordOpenedLog(stations);
+    }
+    QCOMPARE(lost.count(), 1);
+    QVERIFY(opened >= 3);
+
+    // Everything written reads back whole; the open that did not fit was never written.
+    const QByteArray bytes = contents(f.journalPath());
+    QVERIFY(bytes.size() <= JournalFormat::MaxJournalSize);
+    QVERIFY(bytes.size() + JournalFormat::FrameSize + body > JournalFormat::MaxJournalSize);
+    const JournalReading reading = JournalReader::read(bytes);
+    QVERIFY2(reading.dropped.isEmpty(), qPrintable(reading.dropped.join(u'\n')));
+    QCOMPARE(reading.records, 1 + 3 + opened - 1);
+    QVERIFY(reading.net == written);
+    QCOMPARE(reading.net.stations.size(), 0xFFFF);
+    QCOMPARE(reading.net.stations.last().name, EuroMember.name);
+    // The net goes on in memory, for the export.
+    QCOMPARE(journal->net().stations, stations);
+}
+
+Q_DECLARE_METATYPE(QList<JournalStation>)
+
+void NetJournalTest::oversizedRecordIsRefused_data()
+{
+    QTest::addColumn<QList<JournalStation>>("stations");
+    // The roster keeps a member's fields as typed (the member file cuts them only as it
+    // writes them): an opened log naming such members makes a record past any bound.
+    const QString longName = QString(30000, u'\u00e9');
+    QList<JournalStation> longNames;
+    for (int line = 0; line < 300; ++line)
+        longNames.append({5, QStringLiteral("K5ABC"), longName, longName, QStringLiteral(" K5ABC"), {}});
+    QTest::newRow("members with long names") << longNames;
+    // A record counts at most 65535 stations; a longer list would be cut short.
+    const QList<JournalStation> shortLines(0x10000, JournalStation{0, QStringLiteral("W"), {}, {}, QStringLiteral(" W"), {}});
+    QTest::newRow("more stations than a record counts") << shortLines;
+}
+
+void NetJournalTest::oversizedRecordIsRefused()
+{
+    QFETCH(QList<JournalStation>, stations);
+    Fixture f;
+    auto journal = f.journal();
+    QSignalSpy lost(journal.get(), &NetJournal::protectionLost);
+    journal->begin();
+    f.runNet(*journal);
+    QVERIFY(journal->waitUntilDurable(DiskWaitMs));
+    const QByteArray before = contents(f.journalPath());
+
+    journal->recordOpenedLog(stations);
+    QCOMPARE(lost.count(), 1);
+    QVERIFY(!journal->isProtected());
+    // Nothing after the refused record is written either: a gap would restore a net that never was.
+    journal->recordUnknown(QStringLiteral("W5MORE"));
+    journal->close();
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(contents(f.journalPath()), before);
+    QCOMPARE(f.onDisk().records, 8);
+    QCOMPARE(journal->net().stations, stations);
 }

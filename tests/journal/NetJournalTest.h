@@ -17,8 +17,12 @@ private slots:
     void declinedNetIsSetAside();
     void pendingNetSurvivesAnotherEnd();
     void tornJournalIsRestoredAndKept();
+    void damagedJournalGoesOnFromItsWholeRecords();
     void unreadableFileIsKept_data();
     void unreadableFileIsKept();
     void unwritableFolderIsToldOnce_data();
     void unwritableFolderIsToldOnce();
+    void largestNetIsReadBackWhole();
+    void oversizedRecordIsRefused_data();
+    void oversizedRecordIsRefused();
 };

@@ -32,6 +32,12 @@ void CallSignTest::callRule_data()
     QTest::newRow("digit in position 4") << "KAB5C" << false;
     QTest::newRow("digit first") << "5KABC" << false;
     QTest::newRow("space inside") << "K5 AB" << true;
+    // Letters and digits of other scripts are no part of a call, though Unicode counts them.
+    QTest::newRow("accented letter") << "W\u00c91AAE" << false;
+    QTest::newRow("Greek letters") << "W1\u03a9\u03a9\u03a9" << false;
+    QTest::newRow("Arabic-Indic digit after the digit") << "W1\u0661AB" << false;
+    QTest::newRow("full-width letter in the suffix") << "K5A\uff22" << false;
+    QTest::newRow("superscript two") << "K5AB\u00b2" << false;
 }
 
 void CallSignTest::callRule()
