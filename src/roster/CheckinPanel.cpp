@@ -20,7 +20,7 @@ CheckinPanel::CheckinPanel(QWidget *parent)
     callBox_->setAccessibleName(QStringLiteral("Call sign"));
     callBox_->setAccessibleDescription(QStringLiteral("Type the calling station's call sign and press Enter"));
     // What a call is made of, however it comes in; the entry upper-cases and trims it.
-    callBox_->setCharacterRule(TypedTextFilter::isCallCharacter);
+    callBox_->setCharacterRule(TypedTextFilter::isCheckinCharacter);
     callCaption_->setBuddy(callBox_);
 
     statusLabel_ = new BoundedLabel(this);

@@ -36,6 +36,11 @@ bool TypedTextFilter::isCallCharacter(QChar c)
     return c.unicode() != 8 && callKeyFilter(c.unicode()) != 0;
 }
 
+bool TypedTextFilter::isCheckinCharacter(QChar c)
+{
+    return c.unicode() != ' ' && isCallCharacter(c);
+}
+
 bool TypedTextFilter::isNameCharacter(QChar c)
 {
     return c.unicode() != 8 && nameKeyFilter(c.unicode()) != 0;

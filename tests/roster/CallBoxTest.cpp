@@ -103,7 +103,8 @@ void CallBoxTest::everyWayInKeepsTheRule_data()
         QString shown;
     };
     const QList<Sample> samples = {
-        {"shell command", {}, QStringLiteral("W1AAD; rm -rf /"), QStringLiteral("W1AAD rm rf ")},
+        {"shell command", {}, QStringLiteral("W1AAD; rm -rf /"), QStringLiteral("W1AADrmrf")},
+        {"spaces", {}, QStringLiteral(" K5 ABC "), QStringLiteral("K5ABC")},
         {"accented letter", {}, QStringLiteral("W\u00c91AAE"), QStringLiteral("W1AAE")},
         {"Greek letters", {}, QStringLiteral("W1\u03a9\u03a9\u03a9"), QStringLiteral("W1")},
         {"Arabic-Indic digit", {}, QStringLiteral("W\u0661AB"), QStringLiteral("WAB")},
