@@ -18,6 +18,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
+#include "platform/QtLogoutRequest.h"
 #include "platform/SettingsStore.h"
 #include "roster/CheckinDesk.h"
 #include "roster/CheckinPanel.h"
@@ -45,6 +46,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -166,6 +168,8 @@ void MainWindow::connectCommands()
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::askToEndNet);
     exitButton_->installEventFilter(this);
     connect(menu_->exit, &QAction::triggered, this, &MainWindow::askToEndNet);
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
     connect(netInfo_, &NetInfoPanel::changeManagerRequested, companions_, &CompanionWindows::showNetManagerDialog);
     connect(menu_->changeNetManager, &QAction::triggered, companions_, &CompanionWindows::openNetManagerFromMenu);
     connect(menu_->about, &QAction::triggered, companions_, &CompanionWindows::showAbout);
@@ -397,12 +401,49 @@ void MainWindow::onStationsReplaced()
 
 void MainWindow::askToEndNet()
 {
-    if (!programEnd_->askSaveSession(this, netInfo_->checkinsFigure())) {
-        desk_->showWideCaret();
-        desk_->focusCallBox();
+    if (ended_)
+        return;
+    if (const std::optional<JournalEnd> journalEnd = askToLeave())
+        endOrderly(*journalEnd);
+    else
+        backToNet();
+}
+
+std::optional<MainWindow::JournalEnd> MainWindow::askToLeave()
+{
+    // Yes counts only once the log is written: a failed or cancelled save stays in the net.
+    if (session_.sessionChanged && !sessionFiles_->askToSave())
+        return std::nullopt;
+    const JournalEnd journalEnd = session_.sessionChanged ? JournalEnd::SetAsideUnsaved : JournalEnd::Close;
+    if (!programEnd_->askSaveSession(this, netInfo_->checkinsFigure()))
+        return std::nullopt;
+    return journalEnd;
+}
+
+void MainWindow::backToNet()
+{
+    desk_->showWideCaret();
+    desk_->focusCallBox();
+}
+
+void MainWindow::answerLogout(LogoutRequest &logout)
+{
+    if (ended_ || !logout.allowsQuestions())
+        return;
+    // Ended here rather than when the desktop quits the program: the answers are for the
+    // net as it stands now.
+    if (const std::optional<JournalEnd> journalEnd = askToLeave()) {
+        endOrderly(*journalEnd);
         return;
     }
-    endOrderly();
+    logout.refuse();
+    backToNet();
+}
+
+void MainWindow::onCommitDataRequest(QSessionManager &manager)
+{
+    QtLogoutRequest logout(manager);
+    answerLogout(logout);
 }
 
 void MainWindow::markExitPressed()
@@ -413,13 +454,13 @@ void MainWindow::markExitPressed()
     exitButton_->setPalette(palette);
 }
 
-void MainWindow::endOrderly()
+void MainWindow::endOrderly(JournalEnd journalEnd)
 {
     if (ended_)
         return;
     if (!netInfo_->netControl().isEmpty() && !netInfo_->netManager().isEmpty())
         programEnd_->unload();
-    endProgram();
+    endProgram(journalEnd);
 }
 
 bool MainWindow::handleFailure(const QString &description)
@@ -435,8 +476,17 @@ bool MainWindow::handleFailure(const QString &description)
 void MainWindow::endProgram(JournalEnd journalEnd)
 {
     ended_ = true;
-    if (journalEnd == JournalEnd::Close)
+    switch (journalEnd) {
+    case JournalEnd::Close:
         journal_->close();
+        break;
+    case JournalEnd::SetAsideUnsaved:
+        // Should it not move, it stays as net.journal and is offered at the next start.
+        journal_->closeUnsaved();
+        break;
+    case JournalEnd::KeepForRestore:
+        break;
+    }
     for (QTimer *timer : findChildren<QTimer *>())
         timer->stop();
     identification_->stop();
@@ -455,8 +505,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // From the title bar: the window's end without the question.
-    endOrderly();
+    // The close button and the window manager's close are one more way out, with 73's
+    // questions: the month's figures are not left out because the window was closed.
+    if (!ended_) {
+        const std::optional<JournalEnd> journalEnd = askToLeave();
+        if (!journalEnd) {
+            event->ignore();
+            backToNet();
+            return;
+        }
+        endOrderly(*journalEnd);
+    }
     event->accept();
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class Appearance;
 class CheckinDesk;
@@ -17,6 +18,7 @@ class CheckinPanel;
 class FormatCommands;
 class IdentificationTimer;
 class LayoutSurface;
+class LogoutRequest;
 class MainMenu;
 class MemberEditor;
 class MemberEditorPanel;
@@ -27,6 +29,7 @@ class NetJournalRecorder;
 class OptionsMenu;
 class PreamblePanel;
 class ProgramEnd;
+class QSessionManager;
 class SessionFiles;
 class SessionWindow;
 class QPushButton;
@@ -63,11 +66,16 @@ public:
     void exportCsv();
     void focusCallBox();
 
-    // The ways out: "73" and File > Exit ask first; closing the window saves the styles
-    // and ends without asking; handleFailure reports a failed command and returns true
-    // when the program is ending (the caller then stops at once).
+    // The ways out. "73", File > Exit, the window's close button and a desktop logout
+    // ask the same questions: whether to save the session log when the net has unsaved
+    // changes, then whether the net goes into the month's figures. Cancel at either, or a
+    // save that failed or was cancelled, goes back to the net. A net left unsaved has its
+    // journal kept aside as it ends. handleFailure reports a failed command and returns
+    // true when the program is ending (the caller then stops at once).
     void askToEndNet();
-    void endOrderly();
+    // A logout that allows no questions leaves the net to its journal: offered back at
+    // the next start, as after a crash.
+    void answerLogout(LogoutRequest &logout);
     bool handleFailure(const QString &description);
     bool hasEnded() const { return ended_; }
 
@@ -116,10 +124,15 @@ private:
     void connectFormatCommands();
     void startJournal();
     void tellJournalUnprotected(const QString &reason);
-    // An orderly end (either answer to the exit question, the title bar) closes the
-    // journal; an end after a failure report keeps it, so the net can be restored.
-    enum class JournalEnd { Close, KeepForRestore };
-    void endProgram(JournalEnd journalEnd = JournalEnd::Close);
+    void backToNet();
+    // An orderly end closes the journal, or keeps it aside when the operator left the
+    // net unsaved; an end after a failure report keeps it, so the net can be restored.
+    enum class JournalEnd { Close, SetAsideUnsaved, KeepForRestore };
+    // The questions of an orderly end; nothing when the operator stays in the net.
+    std::optional<JournalEnd> askToLeave();
+    void endOrderly(JournalEnd journalEnd);
+    void onCommitDataRequest(QSessionManager &manager);
+    void endProgram(JournalEnd journalEnd);
     QSize screenSize() const;
 
     AppServices services_;

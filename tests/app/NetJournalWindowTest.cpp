@@ -381,10 +381,12 @@ void NetJournalWindowTest::endingDecidesWhatIsOffered_data()
     QTest::addColumn<QString>("ending");
     QTest::addColumn<bool>("offered");
 
-    QTest::newRow("exit, saved to the report") << "exit Yes" << false;
-    QTest::newRow("exit, not saved to the report") << "exit No" << false;
+    // Left unsaved at the log's question, the net is kept aside, not offered.
+    QTest::newRow("exit, log not saved, month Yes") << "exit No Yes" << false;
+    QTest::newRow("exit, log not saved, month No") << "exit No No" << false;
+    QTest::newRow("exit, log saved") << "exit Yes No" << false;
     QTest::newRow("exit cancelled, then a crash") << "exit Cancel" << true;
-    QTest::newRow("title bar") << "close" << false;
+    QTest::newRow("close button, log not saved") << "close No No" << false;
     // The program ends, but not in order: the net stays protected.
     QTest::newRow("after a failure report") << "failure" << true;
     QTest::newRow("saved log, then a crash") << "save" << false;
@@ -402,19 +404,22 @@ void NetJournalWindowTest::endingDecidesWhatIsOffered()
     auto w = startRun(home.services());
     enter(*w, clubCall(1));
     enter(*w, QStringLiteral("KB9ZA"));
-    if (ending.startsWith(QLatin1String("exit"))) {
-        const QString answer = ending.section(u' ', 1);
-        home.dialogs.answers = {answer == QLatin1String("Yes") ? Dialogs::Button::Yes
-                                : answer == QLatin1String("No") ? Dialogs::Button::No
-                                                                : Dialogs::Button::Cancel};
-        w->askToEndNet();
-    } else if (ending == QLatin1String("close")) {
-        w->close();
+    const QString log = home.folders().sessionFolder() + QStringLiteral("261215.txt");
+    if (ending.startsWith(QLatin1String("exit")) || ending.startsWith(QLatin1String("close"))) {
+        for (const QString &answer : ending.split(u' ').mid(1))
+            home.dialogs.answers.append(answer == QLatin1String("Yes")  ? Dialogs::Button::Yes
+                                        : answer == QLatin1String("No") ? Dialogs::Button::No
+                                                                        : Dialogs::Button::Cancel);
+        home.dialogs.files = {log};
+        if (ending.startsWith(QLatin1String("exit")))
+            w->askToEndNet();
+        else
+            w->close();
     } else if (ending == QLatin1String("failure")) {
         home.dialogs.answers = {Dialogs::Button::Ok, Dialogs::Button::No};
         QVERIFY(w->handleFailure(QStringLiteral("Something failed.")));
     } else {
-        home.dialogs.files = {home.folders().sessionFolder() + QStringLiteral("261215.txt")};
+        home.dialogs.files = {log};
         w->menu().saveLog->trigger();
         if (ending.endsWith(QLatin1String("check in")))
             enter(*w, clubCall(2));
@@ -426,6 +431,8 @@ void NetJournalWindowTest::endingDecidesWhatIsOffered()
     if (offered)
         QVERIFY(w->journal().waitUntilDurable(5000));
     w.reset();
+    const QStringList aside = asideJournals(home);
+    QCOMPARE(aside.size(), ending.contains(QLatin1String(" No ")) ? 1 : 0);
 
     w = startRun(home.services());
     QCOMPARE(w->journal().hasPendingRestore(), offered);
@@ -434,6 +441,7 @@ void NetJournalWindowTest::endingDecidesWhatIsOffered()
     w->offerJournalRestore();
     QCOMPARE(home.dialogs.asked.size(), offered ? 1 : 0);
     QCOMPARE(items(stationsList(*w)).size(), offered ? 2 + (ending.endsWith(QLatin1String("check in")) ? 1 : 0) : 1);
+    QCOMPARE(asideJournals(home), aside);
 }
 
 void NetJournalWindowTest::unreadableJournalOffersNothing_data()
