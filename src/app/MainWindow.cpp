@@ -36,6 +36,7 @@
 #include "ui/FormatCommands.h"
 #include "ui/InitialStyles.h"
 #include "ui/LayoutSurface.h"
+#include "ui/NoticeBar.h"
 #include "ui/OptionsMenu.h"
 #include "ui/PreamblePanel.h"
 #include "ui/ProportionalLayout.h"
@@ -54,6 +55,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 const QString WindowCaption = QStringLiteral("Brellin Tuesday Night Net  Net Version 1 B1");
@@ -82,8 +84,17 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildPanels()
 {
     menu_ = new MainMenu(this);
-    surface_ = new LayoutSurface(this);
-    setCentralWidget(surface_);
+    // The notice bar, shown, takes its height from the top of the client area; the
+    // arrangement goes on in proportion below it.
+    auto *client = new QWidget(this);
+    noticeBar_ = new NoticeBar(client);
+    surface_ = new LayoutSurface(client);
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(noticeBar_);
+    column->addWidget(surface_, 1);
+    setCentralWidget(client);
 
     picture_ = new ScaledPicture(surface_);
     picture_->setObjectName(QStringLiteral("Image1"));
@@ -234,14 +245,22 @@ void MainWindow::startJournal()
     journal_->begin();
 }
 
+QString MainWindow::journalWarning(const QString &reason)
+{
+    return QStringLiteral("This net is not protected against a crash or a power cut: its journal cannot be written "
+                          "(%1). The net goes on: save the session log to keep it.")
+        .arg(reason);
+}
+
+// It comes from the journal's thread, at any moment of the net: a message box would take
+// the Enter meant for the check-in box, so it is told where it takes no key.
 void MainWindow::tellJournalUnprotected(const QString &reason)
 {
-    services_.dialogs.message(this, QString(),
-                              QStringLiteral("This net is not protected against a crash or a power cut: its journal "
-                                             "cannot be written.\n\n%1\n\nThe net goes on. Save the session log to "
-                                             "keep it.")
-                                  .arg(reason),
-                              Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation, Dialogs::Button::Ok);
+    if (ended_)
+        return;
+    noticeBar_->showWarning(journalWarning(reason));
+    desk_->setStatus(journalStatus());
+    desk_->showStatus();
 }
 
 void MainWindow::offerJournalRestore()
@@ -277,6 +296,7 @@ void MainWindow::recordStartGeometry()
     if (!screen.isEmpty())
         resize(screen * 9 / 10);
     layout()->activate();
+    centralWidget()->layout()->activate();
     startGeometry_ = std::make_unique<StartupGeometry>(
         StartupGeometry::record(*surface_, Twips::fromPixels(surface_->size())));
     surface_->arrangement().setStartGeometry(startGeometry_.get());

@@ -26,6 +26,7 @@ class MenuShortcutGuard;
 class NetInfoPanel;
 class NetJournal;
 class NetJournalRecorder;
+class NoticeBar;
 class OptionsMenu;
 class PreamblePanel;
 class ProgramEnd;
@@ -43,7 +44,9 @@ class StationsPanel;
 // window, and the objects that hold the run's state (the check-in session with the
 // roster, the options, the identity) and drive the panels (CheckinDesk, MemberEditor,
 // the identification timer, the appearance and its Format commands, the journal of the
-// running net). It wires them together and owns the ways out of the program.
+// running net). It wires them together and owns the ways out of the program. Warnings
+// that arrive on their own during the net (the journal's) go to a notice bar above the
+// panels, never to a box that would take the keys meant for the call box.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -90,8 +93,13 @@ public:
     PreamblePanel &preamble() { return *preamble_; }
     IdentificationTimer &identificationTimer() { return *identification_; }
     NetJournal &journal() { return *journal_; }
+    NoticeBar &noticeBar() { return *noticeBar_; }
     const NetIdentity &identity() const { return identity_; }
     const StartupValues &startupValues() const { return startup_; }
+
+    // A journal that stopped being written, told in the notice bar and the status line.
+    static QString journalWarning(const QString &reason);
+    static QString journalStatus() { return QStringLiteral("\r\nNET NOT PROTECTED"); }
 
 signals:
     // The program is over: every way out ends here, once.
@@ -142,6 +150,7 @@ private:
     CheckinOptions options_;
 
     MainMenu *menu_;
+    NoticeBar *noticeBar_;
     LayoutSurface *surface_;
     ScaledPicture *picture_;
     PreamblePanel *preamble_;

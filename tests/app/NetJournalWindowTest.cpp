@@ -14,8 +14,10 @@
 #include "roster/CheckinDesk.h"
 #include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
+#include "ui/NoticeBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -492,9 +494,10 @@ void NetJournalWindowTest::unwritableJournalIsToldOnceAndTheNetGoesOn()
     pressPower(*w, "lblPwrE");
     QCoreApplication::processEvents();
 
-    QCOMPARE(home.dialogs.asked.size(), 1);
-    QCOMPARE(home.dialogs.asked.first().icon, Dialogs::Icon::Exclamation);
-    QVERIFY(home.dialogs.asked.first().text.startsWith(QStringLiteral("This net is not protected")));
+    QVERIFY(home.dialogs.asked.isEmpty());
+    QCOMPARE(w->noticeBar().warnings().size(), 1);
+    QVERIFY(w->noticeBar().warnings().first().startsWith(QStringLiteral("This net is not protected")));
+    QVERIFY(w->noticeBar().isVisible());
     QVERIFY(!w->journal().isProtected());
     QCOMPARE(items(stationsList(*w)).size(), 2);
 
@@ -504,7 +507,54 @@ void NetJournalWindowTest::unwritableJournalIsToldOnceAndTheNetGoesOn()
     w->menu().exportCsv->trigger();
     QVERIFY(fileBytes(csv).startsWith("order,call,name,QTH,time checked in,member\r\n1,K5ABC,JOE,MOBILE,"));
     QCOMPARE(fileBytes(csv).count("\r\n"), 3);
-    QCOMPARE(home.dialogs.asked.size(), 1);
+    QVERIFY(home.dialogs.asked.isEmpty());
+}
+
+void NetJournalWindowTest::journalFailureNeverTakesTheKeys()
+{
+    TestHome home;
+    home.writeMembers(club());
+    // The journal's disk is full: its first write fails, on the journal's own thread.
+    QVERIFY(QDir().mkpath(home.folders().journalFolder()));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), journalPath(home) + QStringLiteral(".new")));
+    auto w = startRun(home.services());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(callBox(*w)->hasFocus());
+
+    // The failure is told while a call is half typed.
+    QTest::keyClicks(callBox(*w), QStringLiteral("w5a"));
+    QTRY_VERIFY(!w->journal().isProtected());
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(home.dialogs.asked.isEmpty());
+    QWidget *bar = find(*w, "noticeBar");
+    QVERIFY(bar->isVisible());
+    QVERIFY2(part<QLabel>(*w, "noticeText")->text().contains(QStringLiteral("No space left on device")),
+             qPrintable(part<QLabel>(*w, "noticeText")->text()));
+    QCOMPARE(statusLabel(*w)->text(), MainWindow::journalStatus());
+    QVERIFY(statusLabel(*w)->isVisible());
+
+    // What was typed is still there, and Enter checks the station in.
+    QVERIFY(callBox(*w)->hasFocus());
+    QTest::keyClicks(callBox(*w), QStringLiteral("c"));
+    QTest::keyClick(callBox(*w), Qt::Key_Return);
+    QCOMPARE(items(stationsList(*w)).last(), QStringLiteral(" W5AC OP 2 TOWN 2"));
+    QCOMPARE(checkinsFigure(*w)->text(), QStringLiteral("2"));
+
+    // The bar stays through the net until the operator dismisses it, and never takes the keys.
+    enter(*w, clubCall(3));
+    QTest::qWait(50);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(checkinsFigure(*w)->text(), QStringLiteral("3"));
+    for (QWidget *inside : bar->findChildren<QWidget *>())
+        QCOMPARE(inside->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(part<QWidget>(*w, "noticeClose"), Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(callBox(*w)->hasFocus());
+    enter(*w, clubCall(4));
+    QCOMPARE(checkinsFigure(*w)->text(), QStringLiteral("4"));
+    QVERIFY(home.dialogs.asked.isEmpty());
 }
 
 void NetJournalWindowTest::exportCsvWritesTheStations()
