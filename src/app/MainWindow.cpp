@@ -18,6 +18,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
+#include "platform/QtLogoutRequest.h"
 #include "platform/SettingsStore.h"
 #include "roster/CheckinDesk.h"
 #include "roster/CheckinPanel.h"
@@ -35,6 +36,7 @@
 #include "ui/FormatCommands.h"
 #include "ui/InitialStyles.h"
 #include "ui/LayoutSurface.h"
+#include "ui/NoticeBar.h"
 #include "ui/OptionsMenu.h"
 #include "ui/PreamblePanel.h"
 #include "ui/ProportionalLayout.h"
@@ -45,6 +47,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -52,6 +55,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 const QString WindowCaption = QStringLiteral("Brellin Tuesday Night Net  Net Version 1 B1");
@@ -80,8 +84,17 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildPanels()
 {
     menu_ = new MainMenu(this);
-    surface_ = new LayoutSurface(this);
-    setCentralWidget(surface_);
+    // The notice bar, shown, takes its height from the top of the client area; the
+    // arrangement goes on in proportion below it.
+    auto *client = new QWidget(this);
+    noticeBar_ = new NoticeBar(client);
+    surface_ = new LayoutSurface(client);
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(noticeBar_);
+    column->addWidget(surface_, 1);
+    setCentralWidget(client);
 
     picture_ = new ScaledPicture(surface_);
     picture_->setObjectName(QStringLiteral("Image1"));
@@ -166,6 +179,8 @@ void MainWindow::connectCommands()
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::askToEndNet);
     exitButton_->installEventFilter(this);
     connect(menu_->exit, &QAction::triggered, this, &MainWindow::askToEndNet);
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
     connect(netInfo_, &NetInfoPanel::changeManagerRequested, companions_, &CompanionWindows::showNetManagerDialog);
     connect(menu_->changeNetManager, &QAction::triggered, companions_, &CompanionWindows::openNetManagerFromMenu);
     connect(menu_->about, &QAction::triggered, companions_, &CompanionWindows::showAbout);
@@ -230,14 +245,22 @@ void MainWindow::startJournal()
     journal_->begin();
 }
 
+QString MainWindow::journalWarning(const QString &reason)
+{
+    return QStringLiteral("This net is not protected against a crash or a power cut: its journal cannot be written "
+                          "(%1). The net goes on: save the session log to keep it.")
+        .arg(reason);
+}
+
+// It comes from the journal's thread, at any moment of the net: a message box would take
+// the Enter meant for the check-in box, so it is told where it takes no key.
 void MainWindow::tellJournalUnprotected(const QString &reason)
 {
-    services_.dialogs.message(this, QString(),
-                              QStringLiteral("This net is not protected against a crash or a power cut: its journal "
-                                             "cannot be written.\n\n%1\n\nThe net goes on. Save the session log to "
-                                             "keep it.")
-                                  .arg(reason),
-                              Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation, Dialogs::Button::Ok);
+    if (ended_)
+        return;
+    noticeBar_->showWarning(journalWarning(reason));
+    desk_->setStatus(journalStatus());
+    desk_->showStatus();
 }
 
 void MainWindow::offerJournalRestore()
@@ -273,6 +296,7 @@ void MainWindow::recordStartGeometry()
     if (!screen.isEmpty())
         resize(screen * 9 / 10);
     layout()->activate();
+    centralWidget()->layout()->activate();
     startGeometry_ = std::make_unique<StartupGeometry>(
         StartupGeometry::record(*surface_, Twips::fromPixels(surface_->size())));
     surface_->arrangement().setStartGeometry(startGeometry_.get());
@@ -397,12 +421,49 @@ void MainWindow::onStationsReplaced()
 
 void MainWindow::askToEndNet()
 {
-    if (!programEnd_->askSaveSession(this, netInfo_->checkinsFigure())) {
-        desk_->showWideCaret();
-        desk_->focusCallBox();
+    if (ended_)
+        return;
+    if (const std::optional<JournalEnd> journalEnd = askToLeave())
+        endOrderly(*journalEnd);
+    else
+        backToNet();
+}
+
+std::optional<MainWindow::JournalEnd> MainWindow::askToLeave()
+{
+    // Yes counts only once the log is written: a failed or cancelled save stays in the net.
+    if (session_.sessionChanged && !sessionFiles_->askToSave())
+        return std::nullopt;
+    const JournalEnd journalEnd = session_.sessionChanged ? JournalEnd::SetAsideUnsaved : JournalEnd::Close;
+    if (!programEnd_->askSaveSession(this, netInfo_->checkinsFigure()))
+        return std::nullopt;
+    return journalEnd;
+}
+
+void MainWindow::backToNet()
+{
+    desk_->showWideCaret();
+    desk_->focusCallBox();
+}
+
+void MainWindow::answerLogout(LogoutRequest &logout)
+{
+    if (ended_ || !logout.allowsQuestions())
+        return;
+    // Ended here rather than when the desktop quits the program: the answers are for the
+    // net as it stands now.
+    if (const std::optional<JournalEnd> journalEnd = askToLeave()) {
+        endOrderly(*journalEnd);
         return;
     }
-    endOrderly();
+    logout.refuse();
+    backToNet();
+}
+
+void MainWindow::onCommitDataRequest(QSessionManager &manager)
+{
+    QtLogoutRequest logout(manager);
+    answerLogout(logout);
 }
 
 void MainWindow::markExitPressed()
@@ -413,13 +474,13 @@ void MainWindow::markExitPressed()
     exitButton_->setPalette(palette);
 }
 
-void MainWindow::endOrderly()
+void MainWindow::endOrderly(JournalEnd journalEnd)
 {
     if (ended_)
         return;
     if (!netInfo_->netControl().isEmpty() && !netInfo_->netManager().isEmpty())
         programEnd_->unload();
-    endProgram();
+    endProgram(journalEnd);
 }
 
 bool MainWindow::handleFailure(const QString &description)
@@ -435,8 +496,17 @@ bool MainWindow::handleFailure(const QString &description)
 void MainWindow::endProgram(JournalEnd journalEnd)
 {
     ended_ = true;
-    if (journalEnd == JournalEnd::Close)
+    switch (journalEnd) {
+    case JournalEnd::Close:
         journal_->close();
+        break;
+    case JournalEnd::SetAsideUnsaved:
+        // Should it not move, it stays as net.journal and is offered at the next start.
+        journal_->closeUnsaved();
+        break;
+    case JournalEnd::KeepForRestore:
+        break;
+    }
     for (QTimer *timer : findChildren<QTimer *>())
         timer->stop();
     identification_->stop();
@@ -455,8 +525,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // From the title bar: the window's end without the question.
-    endOrderly();
+    // The close button and the window manager's close are one more way out, with 73's
+    // questions: the month's figures are not left out because the window was closed.
+    if (!ended_) {
+        const std::optional<JournalEnd> journalEnd = askToLeave();
+        if (!journalEnd) {
+            event->ignore();
+            backToNet();
+            return;
+        }
+        endOrderly(*journalEnd);
+    }
     event->accept();
 }
 

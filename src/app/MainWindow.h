@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class Appearance;
 class CheckinDesk;
@@ -17,6 +18,7 @@ class CheckinPanel;
 class FormatCommands;
 class IdentificationTimer;
 class LayoutSurface;
+class LogoutRequest;
 class MainMenu;
 class MemberEditor;
 class MemberEditorPanel;
@@ -24,9 +26,11 @@ class MenuShortcutGuard;
 class NetInfoPanel;
 class NetJournal;
 class NetJournalRecorder;
+class NoticeBar;
 class OptionsMenu;
 class PreamblePanel;
 class ProgramEnd;
+class QSessionManager;
 class SessionFiles;
 class SessionWindow;
 class QPushButton;
@@ -40,7 +44,9 @@ class StationsPanel;
 // window, and the objects that hold the run's state (the check-in session with the
 // roster, the options, the identity) and drive the panels (CheckinDesk, MemberEditor,
 // the identification timer, the appearance and its Format commands, the journal of the
-// running net). It wires them together and owns the ways out of the program.
+// running net). It wires them together and owns the ways out of the program. Warnings
+// that arrive on their own during the net (the journal's) go to a notice bar above the
+// panels, never to a box that would take the keys meant for the call box.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -63,11 +69,16 @@ public:
     void exportCsv();
     void focusCallBox();
 
-    // The ways out: "73" and File > Exit ask first; closing the window saves the styles
-    // and ends without asking; handleFailure reports a failed command and returns true
-    // when the program is ending (the caller then stops at once).
+    // The ways out. "73", File > Exit, the window's close button and a desktop logout
+    // ask the same questions: whether to save the session log when the net has unsaved
+    // changes, then whether the net goes into the month's figures. Cancel at either, or a
+    // save that failed or was cancelled, goes back to the net. A net left unsaved has its
+    // journal kept aside as it ends. handleFailure reports a failed command and returns
+    // true when the program is ending (the caller then stops at once).
     void askToEndNet();
-    void endOrderly();
+    // A logout that allows no questions leaves the net to its journal: offered back at
+    // the next start, as after a crash.
+    void answerLogout(LogoutRequest &logout);
     bool handleFailure(const QString &description);
     bool hasEnded() const { return ended_; }
 
@@ -82,8 +93,13 @@ public:
     PreamblePanel &preamble() { return *preamble_; }
     IdentificationTimer &identificationTimer() { return *identification_; }
     NetJournal &journal() { return *journal_; }
+    NoticeBar &noticeBar() { return *noticeBar_; }
     const NetIdentity &identity() const { return identity_; }
     const StartupValues &startupValues() const { return startup_; }
+
+    // A journal that stopped being written, told in the notice bar and the status line.
+    static QString journalWarning(const QString &reason);
+    static QString journalStatus() { return QStringLiteral("\r\nNET NOT PROTECTED"); }
 
 signals:
     // The program is over: every way out ends here, once.
@@ -116,10 +132,15 @@ private:
     void connectFormatCommands();
     void startJournal();
     void tellJournalUnprotected(const QString &reason);
-    // An orderly end (either answer to the exit question, the title bar) closes the
-    // journal; an end after a failure report keeps it, so the net can be restored.
-    enum class JournalEnd { Close, KeepForRestore };
-    void endProgram(JournalEnd journalEnd = JournalEnd::Close);
+    void backToNet();
+    // An orderly end closes the journal, or keeps it aside when the operator left the
+    // net unsaved; an end after a failure report keeps it, so the net can be restored.
+    enum class JournalEnd { Close, SetAsideUnsaved, KeepForRestore };
+    // The questions of an orderly end; nothing when the operator stays in the net.
+    std::optional<JournalEnd> askToLeave();
+    void endOrderly(JournalEnd journalEnd);
+    void onCommitDataRequest(QSessionManager &manager);
+    void endProgram(JournalEnd journalEnd);
     QSize screenSize() const;
 
     AppServices services_;
@@ -129,6 +150,7 @@ private:
     CheckinOptions options_;
 
     MainMenu *menu_;
+    NoticeBar *noticeBar_;
     LayoutSurface *surface_;
     ScaledPicture *picture_;
     PreamblePanel *preamble_;

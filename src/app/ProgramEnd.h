@@ -6,10 +6,10 @@ class AppServices;
 class Appearance;
 class QWidget;
 
-// The questions and writes of the program's three ways out: the exit dialogue of "73"
-// and File > Exit, the main window's orderly end, and the failure path. Each way writes
-// its settings to the file at once, in one write. Each question says whether the program
-// is to end; ending it is the main window's.
+// The questions and writes of the program's three ways out: the month's question of an
+// orderly end ("73", File > Exit, the close button, a logout), the main window's orderly
+// end, and the failure path. Each way writes its settings to the file at once, in one
+// write. Each question says whether the program is to end; ending it is the main window's.
 class ProgramEnd
 {
 public:

@@ -148,6 +148,7 @@ void NetJournal::startWriting(QByteArray initial)
     held_.clear();
     state_ = State::Writing;
     written_ = initial.size();
+    wroteFile_ = true;
     writer_ = std::make_unique<JournalWriter>(path(), std::move(initial), [this](const QString &reason) {
         // Told on the writing thread; the window hears it on its own.
         QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
@@ -305,6 +306,22 @@ void NetJournal::close()
     writer_.reset();
     // A pending journal of the last net stays as it was, to be offered at the next start.
     state_ = State::Closed;
+}
+
+QString NetJournal::closeUnsaved()
+{
+    if (state_ == State::Closed)
+        return {};
+    if (!wroteFile_) {
+        close();
+        return {};
+    }
+    // No closing record: the set-aside journal is the net exactly as it stood.
+    if (writer_)
+        writer_->waitUntilDurable(CloseWaitMs);
+    writer_.reset();
+    state_ = State::Closed;
+    return setAside(QStringLiteral("unsaved-"), net_.startedAt.isValid() ? net_.startedAt : clock_.now());
 }
 
 bool NetJournal::waitUntilDurable(int timeoutMs)

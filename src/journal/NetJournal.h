@@ -21,7 +21,8 @@ class JournalWriter;
 // is offered back: until the window settles that with acceptRestore() or
 // declineRestore(), the new run's events are kept in memory and the old journal stays as
 // it is, so a crash meanwhile loses nothing of it. close() (an orderly end) and
-// recordLogSaved() mark the net safe. A journal that cannot be written is told once
+// recordLogSaved() mark the net safe; closeUnsaved() ends a net the operator chose not to
+// save by keeping its journal aside, found but never offered. A journal that cannot be written is told once
 // through protectionLost(); the net goes on unprotected and nothing else changes.
 //
 // Showing the question, applying a restored net to the window and reporting the failure
@@ -72,6 +73,13 @@ public:
     // The orderly end: writes the closing record, waits for the disk and stops. Nothing is
     // recorded afterwards.
     void close();
+    // The orderly end of a net that no session log holds, by the operator's choice: the
+    // journal is stopped once on disk and kept as "unsaved-<start>.journal" in its folder,
+    // where the next start does not look. Its records stay as they were, so renamed back
+    // to net.journal it is offered again. Returns its path; empty when this run wrote no
+    // journal (a pending one stays for the next start) or it could not be moved (it then
+    // stays as net.journal, offered back as after a crash).
+    QString closeUnsaved();
 
     // The running net as recorded: the stations' check-in times for an export.
     const JournalNet &net() const { return net_; }
@@ -107,4 +115,5 @@ private:
     JournalNet net_;
     QString failure_;
     std::unique_ptr<JournalWriter> writer_;
+    bool wroteFile_ = false;   // net.journal is this run's, whole or cut short by a failure
 };

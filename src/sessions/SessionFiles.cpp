@@ -87,7 +87,7 @@ bool SessionFiles::writeLog(const QString &path)
 
 bool SessionFiles::open()
 {
-    if (session_.sessionChanged && !askToSaveFirst())
+    if (session_.sessionChanged && !askToSave())
         return false;
     const std::optional<QString> chosen = dialogs_.openFileName(window_.dialogParent(), QStringLiteral("Open"),
                                                                 folders_.sessionFolder(), logFilter());
@@ -107,7 +107,7 @@ bool SessionFiles::open()
     return true;
 }
 
-bool SessionFiles::askToSaveFirst()
+bool SessionFiles::askToSave()
 {
     switch (dialogs_.message(window_.dialogParent(), sessionTitle(), saveQuestion(), Dialogs::Buttons::YesNoCancel,
                              Dialogs::Icon::Exclamation, Dialogs::Button::Cancel)) {

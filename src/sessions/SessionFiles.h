@@ -31,6 +31,10 @@ public:
     // Offers to save unsaved changes first (Yes, No, Cancel), then replaces the net with
     // a chosen log. True when a log was opened.
     bool open();
+    // "Do you want to Save the Session?": Yes saves (as Save), No leaves the net unsaved.
+    // True when the operator may go on: after Yes only once the net is written; a cancel,
+    // a cancelled chooser or a failed save return false.
+    bool askToSave();
 
     QString logPath() const { return logPath_; }
     bool saveFailed() const { return saveFailed_; }
@@ -48,7 +52,6 @@ signals:
 
 private:
     bool writeLog(const QString &path);
-    bool askToSaveFirst();
     void showOpened(const QString &path, const SessionLogReading &reading);
     void tellFailure(const QString &text);
 

@@ -91,7 +91,8 @@ void AppearanceTest::stylesComeBackAtNextStart()
         setFont(netManagerLabel(*w), QStringLiteral("DejaVu Serif"), 20.5, true, false);
         setColour(netManagerLabel(*w), QPalette::WindowText, QColor(0, 255, 255));
         w->appearance().lineColour = 255;
-        w->close();
+        home.dialogs.answers = {Dialogs::Button::No};   // not for the month's figures
+        QVERIFY(w->close());
     }
     const SettingsStore &store = home.settings;
     QCOMPARE(AppTest::entry(store, QStringLiteral("Screen/Size")), QStringLiteral("Screen/Size=13.5"));
@@ -273,7 +274,8 @@ void AppearanceTest::earlierReleaseDefaultsGiveWayOnce()
         QCOMPARE(AppTest::entry(home.settings, QStringLiteral("Report/Sessions")), QStringLiteral("Report/Sessions=4"));
         QCOMPARE(AppTest::entry(home.settings, QStringLiteral("Screen/Font")),
                  designShown ? QStringLiteral("Screen/Font absent") : QStringLiteral("Screen/Font=Sans Serif"));
-        w->close();
+        home.dialogs.answers = {Dialogs::Button::No};   // not for the month's figures
+        QVERIFY(w->close());
     }
     // From now on the styles are the ones this window stored.
     QCOMPARE(home.settings.readSetting(QStringLiteral("First"), QStringLiteral("InitialStyles")), QStringLiteral("True"));

@@ -106,7 +106,8 @@ void FormatCommandsTest::netInfoFontHeldTo14()
     QCOMPARE(points(*w, "lblChkins"), figure);
     QCOMPARE(checkinsFigure(*w)->font().family(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(AppTest::entry(home.settings, QStringLiteral("FormData/Size")), QStringLiteral("FormData/Size absent"));
-    w->close();
+    home.dialogs.answers = {Dialogs::Button::No};   // not for the month's figures
+    QVERIFY(w->close());
     QCOMPARE(AppTest::entry(home.settings, QStringLiteral("FormData/Size")), QStringLiteral("FormData/Size=14"));
 }
 
@@ -245,7 +246,8 @@ void FormatCommandsTest::backgroundLeavesThePreambleFrame()
     QCOMPARE(ControlStyle::background(find(*w, "fraInfo")), preambleFrame);
 
     // It comes back at the next start, the preamble frame included.
-    w->close();
+    home.dialogs.answers = {Dialogs::Button::No};   // not for the month's figures
+    QVERIFY(w->close());
     auto next = loadedWindow(home);
     QCOMPARE(ControlStyle::background(find(*next, "fraInfo")), chosen);
 }
@@ -293,7 +295,8 @@ void FormatCommandsTest::restyledWindowComesBack()
             texts[name] = ControlStyle::textColour(control);
             backgrounds[name] = ControlStyle::background(control);
         }
-        w->close();
+        home.dialogs.answers = {Dialogs::Button::No};   // not for the month's figures
+        QVERIFY(w->close());
     }
     auto w = loadedWindow(home);
     for (const QString &name : styled) {

@@ -7,6 +7,7 @@
 #include "roster/WideCaretLineEdit.h"
 #include "ui/LayoutSurface.h"
 #include "ui/MainWindowGeometry.h"
+#include "ui/NoticeBar.h"
 #include "ui/ProportionalLayout.h"
 #include "ui/Twips.h"
 
@@ -48,18 +49,26 @@ QRect lineBand(const QLineF &line, int pen)
 void MainWindowLayoutTest::panelsFollowTheClientArea_data()
 {
     QTest::addColumn<QSize>("client");
-    QTest::newRow("lower than 12000 twips") << QSize(1000, 600);
-    QTest::newRow("a 1280 x 1024 screen") << QSize(1270, 930);
-    QTest::newRow("a 1920 x 1080 screen") << QSize(1910, 1000);
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("lower than 12000 twips") << QSize(1000, 600) << false;
+    QTest::newRow("a 1280 x 1024 screen") << QSize(1270, 930) << false;
+    QTest::newRow("a 1920 x 1080 screen") << QSize(1910, 1000) << false;
+    // A warning bar above takes its height; the arrangement follows what is left.
+    QTest::newRow("under a warning") << QSize(1000, 600) << true;
 }
 
 void MainWindowLayoutTest::panelsFollowTheClientArea()
 {
     QFETCH(QSize, client);
+    QFETCH(bool, warning);
     TestHome home;
     auto w = shownWindow(home);
+    if (warning)
+        w->noticeBar().showWarning(QStringLiteral("The journal cannot be written."));
     setClientSize(*w, client);
     QCOMPARE(w->surface().size(), client);
+    if (warning)
+        QCOMPARE(w->surface().y(), w->noticeBar().geometry().bottom() + 1);
 
     const MainWindowGeometry arrangement = MainWindowGeometry::geometryFor(Twips::fromPixels(client));
     for (const ControlPlacement &placement : arrangement.placements()) {

@@ -14,8 +14,10 @@
 #include "roster/CheckinDesk.h"
 #include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
+#include "ui/NoticeBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -381,10 +383,12 @@ void NetJournalWindowTest::endingDecidesWhatIsOffered_data()
     QTest::addColumn<QString>("ending");
     QTest::addColumn<bool>("offered");
 
-    QTest::newRow("exit, saved to the report") << "exit Yes" << false;
-    QTest::newRow("exit, not saved to the report") << "exit No" << false;
+    // Left unsaved at the log's question, the net is kept aside, not offered.
+    QTest::newRow("exit, log not saved, month Yes") << "exit No Yes" << false;
+    QTest::newRow("exit, log not saved, month No") << "exit No No" << false;
+    QTest::newRow("exit, log saved") << "exit Yes No" << false;
     QTest::newRow("exit cancelled, then a crash") << "exit Cancel" << true;
-    QTest::newRow("title bar") << "close" << false;
+    QTest::newRow("close button, log not saved") << "close No No" << false;
     // The program ends, but not in order: the net stays protected.
     QTest::newRow("after a failure report") << "failure" << true;
     QTest::newRow("saved log, then a crash") << "save" << false;
@@ -402,19 +406,22 @@ void NetJournalWindowTest::endingDecidesWhatIsOffered()
     auto w = startRun(home.services());
     enter(*w, clubCall(1));
     enter(*w, QStringLiteral("KB9ZA"));
-    if (ending.startsWith(QLatin1String("exit"))) {
-        const QString answer = ending.section(u' ', 1);
-        home.dialogs.answers = {answer == QLatin1String("Yes") ? Dialogs::Button::Yes
-                                : answer == QLatin1String("No") ? Dialogs::Button::No
-                                                                : Dialogs::Button::Cancel};
-        w->askToEndNet();
-    } else if (ending == QLatin1String("close")) {
-        w->close();
+    const QString log = home.folders().sessionFolder() + QStringLiteral("261215.txt");
+    if (ending.startsWith(QLatin1String("exit")) || ending.startsWith(QLatin1String("close"))) {
+        for (const QString &answer : ending.split(u' ').mid(1))
+            home.dialogs.answers.append(answer == QLatin1String("Yes")  ? Dialogs::Button::Yes
+                                        : answer == QLatin1String("No") ? Dialogs::Button::No
+                                                                        : Dialogs::Button::Cancel);
+        home.dialogs.files = {log};
+        if (ending.startsWith(QLatin1String("exit")))
+            w->askToEndNet();
+        else
+            w->close();
     } else if (ending == QLatin1String("failure")) {
         home.dialogs.answers = {Dialogs::Button::Ok, Dialogs::Button::No};
         QVERIFY(w->handleFailure(QStringLiteral("Something failed.")));
     } else {
-        home.dialogs.files = {home.folders().sessionFolder() + QStringLiteral("261215.txt")};
+        home.dialogs.files = {log};
         w->menu().saveLog->trigger();
         if (ending.endsWith(QLatin1String("check in")))
             enter(*w, clubCall(2));
@@ -426,6 +433,8 @@ void NetJournalWindowTest::endingDecidesWhatIsOffered()
     if (offered)
         QVERIFY(w->journal().waitUntilDurable(5000));
     w.reset();
+    const QStringList aside = asideJournals(home);
+    QCOMPARE(aside.size(), ending.contains(QLatin1String(" No ")) ? 1 : 0);
 
     w = startRun(home.services());
     QCOMPARE(w->journal().hasPendingRestore(), offered);
@@ -434,6 +443,7 @@ void NetJournalWindowTest::endingDecidesWhatIsOffered()
     w->offerJournalRestore();
     QCOMPARE(home.dialogs.asked.size(), offered ? 1 : 0);
     QCOMPARE(items(stationsList(*w)).size(), offered ? 2 + (ending.endsWith(QLatin1String("check in")) ? 1 : 0) : 1);
+    QCOMPARE(asideJournals(home), aside);
 }
 
 void NetJournalWindowTest::unreadableJournalOffersNothing_data()
@@ -484,9 +494,10 @@ void NetJournalWindowTest::unwritableJournalIsToldOnceAndTheNetGoesOn()
     pressPower(*w, "lblPwrE");
     QCoreApplication::processEvents();
 
-    QCOMPARE(home.dialogs.asked.size(), 1);
-    QCOMPARE(home.dialogs.asked.first().icon, Dialogs::Icon::Exclamation);
-    QVERIFY(home.dialogs.asked.first().text.startsWith(QStringLiteral("This net is not protected")));
+    QVERIFY(home.dialogs.asked.isEmpty());
+    QCOMPARE(w->noticeBar().warnings().size(), 1);
+    QVERIFY(w->noticeBar().warnings().first().startsWith(QStringLiteral("This net is not protected")));
+    QVERIFY(w->noticeBar().isVisible());
     QVERIFY(!w->journal().isProtected());
     QCOMPARE(items(stationsList(*w)).size(), 2);
 
@@ -496,7 +507,54 @@ void NetJournalWindowTest::unwritableJournalIsToldOnceAndTheNetGoesOn()
     w->menu().exportCsv->trigger();
     QVERIFY(fileBytes(csv).startsWith("order,call,name,QTH,time checked in,member\r\n1,K5ABC,JOE,MOBILE,"));
     QCOMPARE(fileBytes(csv).count("\r\n"), 3);
-    QCOMPARE(home.dialogs.asked.size(), 1);
+    QVERIFY(home.dialogs.asked.isEmpty());
+}
+
+void NetJournalWindowTest::journalFailureNeverTakesTheKeys()
+{
+    TestHome home;
+    home.writeMembers(club());
+    // The journal's disk is full: its first write fails, on the journal's own thread.
+    QVERIFY(QDir().mkpath(home.folders().journalFolder()));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), journalPath(home) + QStringLiteral(".new")));
+    auto w = startRun(home.services());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(callBox(*w)->hasFocus());
+
+    // The failure is told while a call is half typed.
+    QTest::keyClicks(callBox(*w), QStringLiteral("w5a"));
+    QTRY_VERIFY(!w->journal().isProtected());
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(home.dialogs.asked.isEmpty());
+    QWidget *bar = find(*w, "noticeBar");
+    QVERIFY(bar->isVisible());
+    QVERIFY2(part<QLabel>(*w, "noticeText")->text().contains(QStringLiteral("No space left on device")),
+             qPrintable(part<QLabel>(*w, "noticeText")->text()));
+    QCOMPARE(statusLabel(*w)->text(), MainWindow::journalStatus());
+    QVERIFY(statusLabel(*w)->isVisible());
+
+    // What was typed is still there, and Enter checks the station in.
+    QVERIFY(callBox(*w)->hasFocus());
+    QTest::keyClicks(callBox(*w), QStringLiteral("c"));
+    QTest::keyClick(callBox(*w), Qt::Key_Return);
+    QCOMPARE(items(stationsList(*w)).last(), QStringLiteral(" W5AC OP 2 TOWN 2"));
+    QCOMPARE(checkinsFigure(*w)->text(), QStringLiteral("2"));
+
+    // The bar stays through the net until the operator dismisses it, and never takes the keys.
+    enter(*w, clubCall(3));
+    QTest::qWait(50);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(checkinsFigure(*w)->text(), QStringLiteral("3"));
+    for (QWidget *inside : bar->findChildren<QWidget *>())
+        QCOMPARE(inside->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(part<QWidget>(*w, "noticeClose"), Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(callBox(*w)->hasFocus());
+    enter(*w, clubCall(4));
+    QCOMPARE(checkinsFigure(*w)->text(), QStringLiteral("4"));
+    QVERIFY(home.dialogs.asked.isEmpty());
 }
 
 void NetJournalWindowTest::exportCsvWritesTheStations()

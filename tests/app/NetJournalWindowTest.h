@@ -22,5 +22,6 @@ private slots:
     void unreadableJournalOffersNothing_data();
     void unreadableJournalOffersNothing();
     void unwritableJournalIsToldOnceAndTheNetGoesOn();
+    void journalFailureNeverTakesTheKeys();
     void exportCsvWritesTheStations();
 };

@@ -9,6 +9,9 @@ class ProgramEndTest : public QObject
 private slots:
     void exitPaths_data();
     void exitPaths();
+    void unsavedNetIsAskedAboutAtEveryWayOut_data();
+    void unsavedNetIsAskedAboutAtEveryWayOut();
+    void failedSaveNeverEndsTheNet();
     void cancelKeepsTheNetGoing();
     void exitButtonTurnsGreenOnAnyPress();
     void exitShortcutWorksInEveryTextBox();

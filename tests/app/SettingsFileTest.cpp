@@ -137,7 +137,7 @@ void SettingsFileTest::hostileStoredNumbers()
              qPrintable(QStringLiteral("%1 x %2").arg(w.minimumSizeHint().width()).arg(w.minimumSizeHint().height())));
 
     // The net control checked in: one more session, one more check-in, the traffic as it was.
-    home.dialogs.answers = {Dialogs::Button::Yes};
+    home.dialogs.answers = {Dialogs::Button::No, Dialogs::Button::Yes};
     QTest::mouseClick(exitButton(w), Qt::LeftButton);
     QCOMPARE(AppTest::entry(home.settings, QStringLiteral("Report/Sessions")),
              QStringLiteral("Report/Sessions=%1").arg(figure + 1));
@@ -152,9 +152,9 @@ void SettingsFileTest::writeFailureIsToldOnce_data()
     QTest::addColumn<QString>("broken");   // when a folder takes the settings file's place
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("from the start") << "start" << QStringList{"notice", "SAVE SESSION"};
-    QTest::newRow("during the net") << "net" << QStringList{"SAVE SESSION", "notice"};
-    QTest::newRow("never") << "never" << QStringList{"SAVE SESSION"};
+    QTest::newRow("from the start") << "start" << QStringList{"notice", "Session", "SAVE SESSION"};
+    QTest::newRow("during the net") << "net" << QStringList{"Session", "SAVE SESSION", "notice"};
+    QTest::newRow("never") << "never" << QStringList{"Session", "SAVE SESSION"};
 }
 
 void SettingsFileTest::writeFailureIsToldOnce()
@@ -169,8 +169,11 @@ void SettingsFileTest::writeFailureIsToldOnce()
         QFile::remove(path);
         QDir().mkpath(path);
     };
+    // The session log is left unsaved; the month's figures are added.
     for (const QString &box : shown)
-        home.dialogs.answers.append(box == QLatin1String("notice") ? Dialogs::Button::Ok : Dialogs::Button::Yes);
+        home.dialogs.answers.append(box == QLatin1String("notice")    ? Dialogs::Button::Ok
+                                    : box == QLatin1String("Session") ? Dialogs::Button::No
+                                                                      : Dialogs::Button::Yes);
     if (broken == QLatin1String("start"))
         putFolderInPlace();
 
@@ -206,7 +209,7 @@ void SettingsFileTest::endWritesTheFileOnce_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("writes");
 
-    QTest::newRow("title bar") << "close" << int(Dialogs::Button::Cancel) << 1;
+    QTest::newRow("close button, No") << "close" << int(Dialogs::Button::No) << 1;
     QTest::newRow("73, No") << "73" << int(Dialogs::Button::No) << 1;
     // The month's figures reach the file on their own first, then the styles.
     QTest::newRow("73, Yes") << "73" << int(Dialogs::Button::Yes) << 2;

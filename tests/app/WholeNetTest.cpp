@@ -74,12 +74,14 @@ void WholeNetTest::wholeNetThroughTheWindows()
     QVERIFY(home.sounds.played.contains(QStringLiteral("ding.wav")));
     QVERIFY(home.sounds.played.contains(QStringLiteral("tada.wav")));
 
-    home.dialogs.answers = {Dialogs::Button::Yes};
+    // The session log is left unsaved; the net goes into the month's figures.
+    home.dialogs.answers = {Dialogs::Button::No, Dialogs::Button::Yes};
     QTest::mouseClick(exitButton(w), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!w.isVisible());
-    QCOMPARE(home.dialogs.asked.size(), 1);
-    QCOMPARE(home.dialogs.asked.first().title, QStringLiteral("SAVE SESSION"));
+    QCOMPARE(home.dialogs.asked.size(), 2);
+    QCOMPARE(home.dialogs.asked.first().title, QStringLiteral("Session"));
+    QCOMPARE(home.dialogs.asked.last().title, QStringLiteral("SAVE SESSION"));
 
     // Listed members were written back as they were.
     QCOMPARE(home.memberBytes(), members);

@@ -283,6 +283,65 @@ void NetJournalTest::pendingNetSurvivesAnotherEnd()
     QVERIFY(next->hasPendingRestore());
 }
 
+void NetJournalTest::unsavedNetIsKeptButNotOffered()
+{
+    Fixture f;
+    auto journal = f.journal();
+    journal->begin();
+    f.runNet(*journal);
+    f.clock.time = at(50);
+    const QString aside = journal->closeUnsaved();
+    // Named after the net's start, beside where interrupted nets are kept.
+    QCOMPARE(aside, QDir(f.folder).filePath(QStringLiteral("unsaved-20261215-190000.journal")));
+    QCOMPARE(journalFiles(f.folder), QStringList{QFileInfo(aside).fileName()});
+    const QByteArray kept = contents(aside);
+    const JournalReading reading = JournalReader::read(kept);
+    QVERIFY(reading.net == journal->net());
+    QCOMPARE(reading.net.checkinsFigure(), 2);
+    QVERIFY(reading.dropped.isEmpty());
+
+    // Nothing is recorded after the end, and a second end changes nothing.
+    journal->recordUnknown(QStringLiteral("W5LATE"));
+    QCOMPARE(journal->closeUnsaved(), QString());
+    journal->close();
+    journal.reset();
+    QCOMPARE(contents(aside), kept);
+
+    auto next = f.journal();
+    next->begin();
+    QVERIFY(!next->hasPendingRestore());
+    QVERIFY(next->waitUntilDurable(DiskWaitMs));
+    next.reset();
+    QCOMPARE(contents(aside), kept);
+
+    // Renamed back by hand, it is offered as any net that did not end in order.
+    QVERIFY(QFile::remove(f.journalPath()));
+    QVERIFY(QFile::rename(aside, f.journalPath()));
+    auto again = f.journal();
+    again->begin();
+    QVERIFY(again->hasPendingRestore());
+    QCOMPARE(again->startupReading().net.checkinsFigure(), 2);
+}
+
+void NetJournalTest::unsavedEndKeepsAPendingNet()
+{
+    Fixture f;
+    auto crashed = f.journal();
+    crashed->begin();
+    f.runNet(*crashed);
+    crashed.reset();
+    const QByteArray old = contents(f.journalPath());
+
+    // The last net was not yet settled: it is not this run's to set aside.
+    auto unanswered = f.journal();
+    unanswered->begin();
+    unanswered->recordUnknown(QStringLiteral("W5NEW"));
+    QCOMPARE(unanswered->closeUnsaved(), QString());
+    unanswered.reset();
+    QCOMPARE(journalFiles(f.folder), QStringList{NetJournal::fileName()});
+    QCOMPARE(contents(f.journalPath()), old);
+}
+
 void NetJournalTest::tornJournalIsRestoredAndKept()
 {
     Fixture f;

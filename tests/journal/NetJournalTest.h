@@ -16,6 +16,8 @@ private slots:
     void acceptedNetGoesOn();
     void declinedNetIsSetAside();
     void pendingNetSurvivesAnotherEnd();
+    void unsavedNetIsKeptButNotOffered();
+    void unsavedEndKeepsAPendingNet();
     void tornJournalIsRestoredAndKept();
     void damagedJournalGoesOnFromItsWholeRecords();
     void unreadableFileIsKept_data();
