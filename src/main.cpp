@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/QtClipboard.h"
 #include "platform/DataFolder.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSounds.h"
 #include "platform/SettingsStore.h"
@@ -43,6 +44,8 @@ void answerTextOptions(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Past a file-size limit a save fails and is told, rather than ending the net.
+    FileSizeSignal::ignore();
     QCoreApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRELO_VERSION));
     answerTextOptions(argc, argv);
