@@ -1,6 +1,8 @@
 #include "SessionFilesTest.h"
 
+#include "FileSizeLimit.h"
 #include "TestHome.h"
+#include "platform/FileSizeSignal.h"
 #include "roster/CheckinSession.h"
 #include "sessions/SessionFiles.h"
 #include "WidgetSessionWindow.h"
@@ -206,6 +208,40 @@ void SessionFilesTest::failedSaveKeepsNetUnsaved()
     QVERIFY(net.files->saveAs());
     QVERIFY(!net.files->saveFailed());
     QVERIFY(!net.session.sessionChanged);
+}
+
+void SessionFilesTest::failedWriteKeepsTheOldLog()
+{
+    FileSizeSignal::ignore();   // as at the program's start
+    TestHome home;
+    home.writeMembers(Club);
+    Net net(home);
+    const QString path = net.logPath(QStringLiteral("261215.txt"));
+    writeFile(path, ThreeStationLog);
+    net.checkIn({"K5ABC", "W5XYZ", "N5AAA", "KD5QQ"});
+    QSignalSpy saved(net.files.get(), &SessionFiles::saved);
+    home.dialogs.files = {path};
+
+    bool written = true;
+    {
+        // The disk takes no more than the old log: the new one, a line longer, fails.
+        const FileSizeLimit limit(ThreeStationLog.size());
+        written = net.files->saveAs();
+    }
+
+    QVERIFY(!written);
+    QCOMPARE(fileBytes(path), ThreeStationLog);
+    QCOMPARE(QDir(home.folders().sessionFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"261215.txt"});
+    QCOMPARE(home.dialogs.asked.size(), 1);
+    QCOMPARE(home.dialogs.asked.first().icon, Dialogs::Icon::Critical);
+    QCOMPARE(home.dialogs.asked.first().text,
+             QStringLiteral("The session log could not be saved to %1.\n\nCannot write %1: File too large\n\n"
+                            "The net is kept, still unsaved.").arg(path));
+    QCOMPARE(saved.size(), 0);
+    QVERIFY(net.files->saveFailed());
+    QVERIFY(net.session.sessionChanged);
+    QVERIFY(net.files->logPath().isEmpty());
+    QCOMPARE(net.window.windowTitle(), Caption);
 }
 
 void SessionFilesTest::openedLogCanBeContinued()

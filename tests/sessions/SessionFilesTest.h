@@ -12,6 +12,7 @@ private slots:
     void cancelledSaveAsCancelsSave();
     void failedSaveKeepsNetUnsaved_data();
     void failedSaveKeepsNetUnsaved();
+    void failedWriteKeepsTheOldLog();
     void openedLogCanBeContinued();
     void openWithUnsavedChanges_data();
     void openWithUnsavedChanges();
