@@ -17,4 +17,5 @@ private slots:
     void reset();
     void printsTheReport();
     void printButtonPrintsToPdf();
+    void failedPdfKeepsTheOldFileAndTells();
 };
