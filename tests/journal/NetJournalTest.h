@@ -21,4 +21,6 @@ private slots:
     void unreadableFileIsKept();
     void unwritableFolderIsToldOnce_data();
     void unwritableFolderIsToldOnce();
+    void plantedLinksAreNotFollowed_data();
+    void plantedLinksAreNotFollowed();
 };
