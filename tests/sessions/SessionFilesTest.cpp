@@ -449,3 +449,48 @@ void SessionFilesTest::logShortOfItsCount()
     QCOMPARE(home.dialogs.asked.first().icon, Dialogs::Icon::Information);
     QVERIFY(home.dialogs.asked.first().text.contains(QStringLiteral("counts 5 check-ins but holds 2 station lines")));
 }
+
+void SessionFilesTest::partlyReadLogIsNeverWrittenOver()
+{
+    TestHome home;
+    home.writeMembers(Club);
+    Net net(home);
+    const QString path = net.logPath(QStringLiteral("older.txt"));
+    const QByteArray log = "2\r\n12/8/2026\r\n K5ABC JOHN DALLAS\r\n W5XYZ MARY ANN AUSTIN\r\n"
+                           " N5AAA BOB WACO\r\n K7ZZZ VISITOR HOME\r\n";
+    writeFile(path, log);
+    home.dialogs.files = {path};
+    QVERIFY(net.files->open());
+    QVERIFY(home.dialogs.asked.first().text.endsWith(QStringLiteral("only the first 2 are listed.")));
+    net.checkIn({"KD5QQ"});
+    const QString refusal =
+        QStringLiteral("older.txt was only partly read when it was opened: saving over it would lose the station "
+                       "lines that are not listed.\n\nChoose another name. The net is kept, still unsaved.");
+
+    // Save asks for a name, proposing today's log; neither it nor Save As takes the old log.
+    home.dialogs.files = {path, path};
+    QVERIFY(!net.files->save());
+    QVERIFY(!net.files->saveAs());
+    QCOMPARE(fileBytes(path), log);
+    QCOMPARE(home.dialogs.choosers.size(), 3);
+    QVERIFY(home.dialogs.choosers.at(1).save);
+    QCOMPARE(home.dialogs.choosers.at(1).start, net.logPath(QStringLiteral("261215.txt")));
+    QCOMPARE(home.dialogs.asked.size(), 3);
+    QCOMPARE(home.dialogs.asked.at(1).text, refusal);
+    QCOMPARE(home.dialogs.asked.at(2).text, refusal);
+    QCOMPARE(home.dialogs.asked.at(2).icon, Dialogs::Icon::Exclamation);
+    QVERIFY(net.session.sessionChanged);
+    QCOMPARE(net.window.windowTitle(), Caption + QStringLiteral(" - older.txt"));
+
+    // Another name takes the net, and later Saves go on writing there.
+    const QString today = net.logPath(QStringLiteral("261215.txt"));
+    home.dialogs.files = {today};
+    QVERIFY(net.files->save());
+    QCOMPARE(fileBytes(today), QByteArray("3\r\n12/15/2026\r\n K5ABC JOHN DALLAS\r\n W5XYZ MARY ANN AUSTIN\r\n"
+                                          " KD5QQ ANN PLANO\r\n"));
+    net.checkIn({"N5AAA"});
+    QVERIFY(net.files->save());
+    QVERIFY(fileBytes(today).endsWith(" N5AAA BOB WACO\r\n"));
+    QCOMPARE(home.dialogs.choosers.size(), 4);
+    QCOMPARE(fileBytes(path), log);
+}

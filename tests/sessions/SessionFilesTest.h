@@ -21,4 +21,5 @@ private slots:
     void netControlHeading_data();
     void netControlHeading();
     void logShortOfItsCount();
+    void partlyReadLogIsNeverWrittenOver();
 };
