@@ -1,6 +1,7 @@
 #include "SessionLogFile.h"
 
 #include "SessionLog.h"
+#include "platform/RegularFile.h"
 #include "platform/WholeFileWriter.h"
 
 #include <QDir>
@@ -16,9 +17,9 @@ QString write(const QString &path, const SessionLog &log)
 SessionLogReading read(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (const QString reason = RegularFile::openForReading(file); !reason.isEmpty()) {
         SessionLogReading failed;
-        failed.error = file.errorString();
+        failed.error = reason;
         return failed;
     }
     // One byte past the limit is enough to know the file is too long.

@@ -13,7 +13,8 @@ class SessionLog;
 namespace SessionLogFile {
 
 QString write(const QString &path, const SessionLog &log);
-// Reads at most a little more than a log can hold, so a huge file costs nothing.
+// Reads at most a little more than a log can hold, so a huge file costs nothing; a
+// named pipe, a folder or a device is refused without waiting on it.
 SessionLogReading read(const QString &path);
 // Creates the folder, and the folders above it, unless it exists.
 QString ensureFolder(const QString &folder);

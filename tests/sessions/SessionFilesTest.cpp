@@ -1,6 +1,7 @@
 #include "SessionFilesTest.h"
 
 #include "FileSizeLimit.h"
+#include "PipeWatchdog.h"
 #include "TestHome.h"
 #include "platform/FileSizeSignal.h"
 #include "roster/CheckinSession.h"
@@ -386,6 +387,30 @@ void SessionFilesTest::badLogKeepsNet()
     QVERIFY(net.session.sessionChanged);
     QVERIFY(net.files->logPath().isEmpty());
     QCOMPARE(net.window.windowTitle(), Caption);
+}
+
+void SessionFilesTest::pipeIsRefusedWithoutWaiting()
+{
+    TestHome home;
+    home.writeMembers(Club);
+    Net net(home);
+    net.checkIn({"K5ABC", "W5XYZ"});
+    net.session.sessionChanged = false;
+    QVERIFY(QDir().mkpath(home.folders().sessionFolder()));
+    const QString pipe = net.logPath(QStringLiteral("pipe.txt"));
+    const PipeWatchdog watchdog(pipe);
+    QVERIFY(watchdog.made());
+    home.dialogs.files = {pipe};
+
+    QVERIFY(!net.files->open());
+
+    QVERIFY(!watchdog.hadToLetGo());
+    QCOMPARE(home.dialogs.asked.size(), 1);
+    QCOMPARE(home.dialogs.asked.first().text,
+             QStringLiteral("%1 could not be opened as a session log.\n\n%1 is not a regular file (a folder, a pipe "
+                            "or a device stands in its place).\n\nThe stations list is unchanged.").arg(pipe));
+    QCOMPARE(net.lines().size(), 2);
+    QVERIFY(net.files->logPath().isEmpty());
 }
 
 void SessionFilesTest::netControlHeading_data()

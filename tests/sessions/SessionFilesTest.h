@@ -18,6 +18,7 @@ private slots:
     void openWithUnsavedChanges();
     void cancelledOpenKeepsNet();
     void badLogKeepsNet();
+    void pipeIsRefusedWithoutWaiting();
     void netControlHeading_data();
     void netControlHeading();
     void logShortOfItsCount();
