@@ -494,7 +494,7 @@ void NetJournalWindowTest::unwritableJournalIsToldOnceAndTheNetGoesOn()
     const QString csv = home.path() + QStringLiteral("/net.csv");
     home.dialogs.files = {csv};
     w->menu().exportCsv->trigger();
-    QVERIFY(fileBytes(csv).startsWith("order,call,name,QTH,time checked in,member\r\n1,K5ABC,JOE,MOBILE,"));
+    QVERIFY(fileBytes(csv).startsWith("\xef\xbb\xbforder,call,name,QTH,time checked in,member\r\n1,K5ABC,JOE,MOBILE,"));
     QCOMPARE(fileBytes(csv).count("\r\n"), 3);
     QCOMPARE(home.dialogs.asked.size(), 1);
 }
@@ -524,7 +524,8 @@ void NetJournalWindowTest::exportCsvWritesTheStations()
     QCOMPARE(chooser.start, home.folders().sessionFolder() + QStringLiteral("261215.csv"));
     QCOMPARE(chooser.filter, QStringLiteral("CSV files (*.csv)"));
     QCOMPARE(chooser.defaultSuffix, QStringLiteral("csv"));
-    QCOMPARE(fileBytes(csv), QByteArray("order,call,name,QTH,time checked in,member\r\n"
+    QCOMPARE(fileBytes(csv), QByteArray("\xef\xbb\xbf"
+                                        "order,call,name,QTH,time checked in,member\r\n"
                                         "1,K5ABC,JOE,MOBILE,2026-12-15 19:00:00,yes\r\n"
                                         "2,W5XYZ,\"ANN \"\"MAE\"\", JR\",\"AUSTIN, TX\",2026-12-15 19:03:07,yes\r\n"
                                         "3,N5AAA,BOB,WACO,2026-12-15 19:10:00,yes\r\n"));
