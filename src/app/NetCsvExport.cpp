@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
 #include "platform/WholeFileWriter.h"
 #include "sessions/SessionLogFile.h"
 #include "sessions/SessionNaming.h"
@@ -24,11 +25,12 @@ bool NetCsvExport::run(QWidget *parent, const QList<NetCsvRow> &rows)
     if (!chosen)
         return false;
 
-    const QString reason = WholeFileWriter::write(*chosen, NetCsv::toBytes(rows));
+    const QString path = FileName::withoutControlCharacters(*chosen);
+    const QString reason = WholeFileWriter::write(path, NetCsv::toBytes(rows));
     if (!reason.isEmpty()) {
         dialogs_.message(parent, title(),
                          QStringLiteral("The stations could not be exported to %1.\n\n%2")
-                             .arg(QDir::toNativeSeparators(*chosen), reason),
+                             .arg(QDir::toNativeSeparators(path), reason),
                          Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
     }
     return reason.isEmpty();

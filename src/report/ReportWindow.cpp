@@ -7,6 +7,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
 #include "platform/SettingsStore.h"
 #include "platform/WholeFileWriter.h"
 #include "ui/NamedWidgets.h"
@@ -126,10 +127,12 @@ void ReportWindow::printReport()
     QPrintDialog dialog(printer_.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        printer_->setOutputFileName(FileName::withoutControlCharacters(printer_->outputFileName()));
         savePdf(printer_->outputFileName());
-    else
+    } else {
         printOn(*printer_);
+    }
 }
 
 void ReportWindow::savePdf(const QString &path)

@@ -6,6 +6,7 @@
 #include "SessionWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
 #include "roster/CheckinSession.h"
 
 #include <QDir>
@@ -62,8 +63,10 @@ bool SessionFiles::saveAs()
         return false;
     }
     const QString proposed = folder + SessionNaming::sessionName(clock_.now().date()) + QStringLiteral(".txt");
-    const std::optional<QString> chosen = dialogs_.saveFileName(window_.dialogParent(), QStringLiteral("Save As"),
-                                                                proposed, logFilter(), QStringLiteral("txt"));
+    std::optional<QString> chosen = dialogs_.saveFileName(window_.dialogParent(), QStringLiteral("Save As"), proposed,
+                                                          logFilter(), QStringLiteral("txt"));
+    if (chosen)
+        chosen = FileName::withoutControlCharacters(*chosen);
     if (chosen && isPartlyRead(*chosen)) {
         dialogs_.message(window_.dialogParent(), sessionTitle(),
                          QStringLiteral("%1 was only partly read when it was opened: saving over it would lose the "

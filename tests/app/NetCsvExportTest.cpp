@@ -55,3 +55,15 @@ void NetCsvExportTest::failedWriteKeepsTheOldFile()
              QStringLiteral("The stations could not be exported to %1.\n\nCannot write %1: File too large").arg(path));
     QVERIFY(QDir(home.path()).entryList({QStringLiteral(".net.csv*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
+
+void NetCsvExportTest::controlCharactersLeaveTheChosenName()
+{
+    TestHome home;
+    home.dialogs.files = {home.path() + QStringLiteral("/club\r\n net\t.csv")};
+    NetCsvExport exporter(home.dialogs, home.clock, home.folders());
+
+    QVERIFY(exporter.run(nullptr, stations(2)));
+
+    QCOMPARE(fileBytes(home.path() + QStringLiteral("/club net.csv")), NetCsv::toBytes(stations(2)));
+    QVERIFY(QDir(home.path()).entryList({QStringLiteral("*.csv")}, QDir::Files).size() == 1);
+}

@@ -10,4 +10,5 @@ class NetCsvExportTest : public QObject
 
 private slots:
     void failedWriteKeepsTheOldFile();
+    void controlCharactersLeaveTheChosenName();
 };

@@ -263,6 +263,23 @@ void ReportWindowTest::printButtonPrintsToPdf()
     QVERIFY(file.read(5) == "%PDF-");
 }
 
+void ReportWindowTest::pdfNameLosesControlCharacters()
+{
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("MARCH"));
+    QTemporaryDir dir;
+    net.window->printer().setOutputFormat(QPrinter::PdfFormat);
+    net.window->printer().setOutputFileName(dir.filePath(QStringLiteral("march\n report\t.pdf")));
+    net.home.dialogs.answers = {Dialogs::Button::Yes};
+    whenShown<QPrintDialog>([](QPrintDialog &dialog) { dialog.accept(); });
+
+    QTest::mouseClick(net.button("cmdPrint"), Qt::LeftButton);
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("march report.pdf")});
+    QFile file(dir.filePath(QStringLiteral("march report.pdf")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+}
+
 void ReportWindowTest::failedPdfKeepsTheOldFileAndTells()
 {
     FileSizeSignal::ignore();   // as at the program's start

@@ -173,6 +173,25 @@ void SessionFilesTest::cancelledSaveAsCancelsSave()
     QCOMPARE(net.returnsToCheckin, 1);
 }
 
+void SessionFilesTest::controlCharactersLeaveTheChosenName()
+{
+    // A line break pasted into the chooser's name made a file named with it and a caption
+    // of two lines.
+    TestHome home;
+    home.writeMembers(Club);
+    Net net(home);
+    net.checkIn({"K5ABC", "W5XYZ", "N5AAA"});
+    home.dialogs.files = {net.logPath(QStringLiteral("2612\n15\t.txt"))};
+
+    QVERIFY(net.files->saveAs());
+
+    const QString path = net.logPath(QStringLiteral("261215.txt"));
+    QCOMPARE(QDir(home.folders().sessionFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"261215.txt"});
+    QCOMPARE(fileBytes(path), ThreeStationLog);
+    QCOMPARE(net.files->logPath(), path);
+    QCOMPARE(net.window.windowTitle(), Caption + QStringLiteral(" - 261215.txt"));
+}
+
 void SessionFilesTest::failedSaveKeepsNetUnsaved_data()
 {
     QTest::addColumn<bool>("sessionFolderBlocked");

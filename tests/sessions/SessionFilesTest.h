@@ -10,6 +10,7 @@ private slots:
     void saveAsProposesTodaysLog();
     void saveWritesOnlyWhatChanged();
     void cancelledSaveAsCancelsSave();
+    void controlCharactersLeaveTheChosenName();
     void failedSaveKeepsNetUnsaved_data();
     void failedSaveKeepsNetUnsaved();
     void failedWriteKeepsTheOldLog();
