@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(net.powerE >= 0 && net.powerC >= 0);
 
     const QByteArray csv = NetCsv::toBytes(NetCsv::rowsOf(net));
-    check(csv.startsWith(NetCsv::header()));
+    check(csv.startsWith(NetCsv::byteOrderMark() + NetCsv::header()));
     check(csv.count("\r\n") >= net.stations.size() + 1);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/QtClipboard.h"
 #include "platform/DataFolder.h"
 #include "platform/DisplayCheck.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/HomeFolder.h"
 #include "platform/OperatorCapsLockDialogs.h"
 #include "platform/QtDialogs.h"
@@ -57,6 +58,8 @@ QStringList argumentsOf(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Past a file-size limit a save fails and is told, rather than ending the net.
+    FileSizeSignal::ignore();
     QCoreApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRELO_VERSION));
     answerTextOptions(argc, argv);

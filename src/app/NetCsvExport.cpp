@@ -2,11 +2,12 @@
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
+#include "platform/WholeFileWriter.h"
 #include "sessions/SessionLogFile.h"
 #include "sessions/SessionNaming.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 NetCsvExport::NetCsvExport(Dialogs &dialogs, const Clock &clock, Folders folders)
     : dialogs_(dialogs), clock_(clock), folders_(std::move(folders))
@@ -24,13 +25,13 @@ bool NetCsvExport::run(QWidget *parent, const QList<NetCsvRow> &rows)
     if (!chosen)
         return false;
 
-    QSaveFile file(*chosen);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(NetCsv::toBytes(rows)) >= 0 && file.commit();
-    if (!written) {
+    const QString path = FileName::withoutControlCharacters(*chosen);
+    const QString reason = WholeFileWriter::write(path, NetCsv::toBytes(rows));
+    if (!reason.isEmpty()) {
         dialogs_.message(parent, title(),
                          QStringLiteral("The stations could not be exported to %1.\n\n%2")
-                             .arg(QDir::toNativeSeparators(*chosen), file.errorString()),
+                             .arg(QDir::toNativeSeparators(path), reason),
                          Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
     }
-    return written;
+    return reason.isEmpty();
 }

@@ -1,5 +1,7 @@
 #include "JournalWriter.h"
 
+#include "platform/WholeFileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -127,15 +129,20 @@ void JournalWriter::run()
 QString JournalWriter::create(const QByteArray &firstBatch)
 {
     // The first batch (the header and what came before the thread ran) is synced before
-    // the rename, so the journal's name never stands for a file without its header.
-    const QString temporary = path_ + QStringLiteral(".new");
-    fd_ = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // the rename, so the journal's name never stands for a file without its header. The
+    // new file gets a name no file has and is never opened through a link planted there.
+    QString temporary;
+    fd_ = WholeFileWriter::createTemporary(path_, 0600, temporary);
     if (fd_ < 0)
-        return systemReason(QStringLiteral("Cannot create the journal"), temporary);
-    if (QString reason = writeAndSync(firstBatch); !reason.isEmpty())
+        return systemReason(QStringLiteral("Cannot create the journal"), path_);
+    const auto discard = [&temporary](const QString &reason) {
+        ::unlink(QFile::encodeName(temporary).constData());
         return reason;
+    };
+    if (QString reason = writeAndSync(firstBatch); !reason.isEmpty())
+        return discard(reason);
     if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path_).constData()) != 0)
-        return systemReason(QStringLiteral("Cannot put the journal in place"), path_);
+        return discard(systemReason(QStringLiteral("Cannot put the journal in place"), path_));
     if (!syncFolder(path_))
         return systemReason(QStringLiteral("Cannot write the journal's folder"), path_);
     return {};

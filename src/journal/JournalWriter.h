@@ -14,7 +14,8 @@
 // append() hands it, syncing the data to disk after every batch: bytes handed over while
 // a sync runs go out together in the next one. A failed write or sync stops it for good,
 // because a journal with a gap would restore a net that never was; the failure is told
-// once, from the writing thread. It never deletes a file.
+// once, from the writing thread. It deletes no file but its own new one that failed
+// before it was put in place.
 class JournalWriter
 {
 public:

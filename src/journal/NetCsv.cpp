@@ -33,15 +33,25 @@ QByteArray header()
     return QByteArrayLiteral("order,call,name,QTH,time checked in,member\r\n");
 }
 
+QByteArray byteOrderMark()
+{
+    return QByteArrayLiteral("\xef\xbb\xbf");
+}
+
 QString field(const QString &text)
 {
     static const QString special = QStringLiteral(",\"\r\n");
-    const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
+    static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    // A name or QTH from a member file or an opened log could start a formula in the
+    // spreadsheet that opens the export.
+    QString cell = text;
+    if (!cell.isEmpty() && formulaStart.contains(cell.front()))
+        cell.prepend(u'\'');
+    const bool quoted = std::any_of(cell.begin(), cell.end(), [](QChar c) { return special.contains(c); });
     if (!quoted)
-        return text;
-    QString doubled = text;
-    doubled.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + doubled + u'"';
+        return cell;
+    cell.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + cell + u'"';
 }
 
 QByteArray toBytes(const QList<NetCsvRow> &rows)
@@ -49,7 +59,7 @@ QByteArray toBytes(const QList<NetCsvRow> &rows)
     QString text;
     for (const NetCsvRow &row : rows)
         text += rowText(row);
-    return header() + text.toUtf8();
+    return byteOrderMark() + header() + text.toUtf8();
 }
 
 QList<NetCsvRow> rowsOf(const JournalNet &net)

@@ -19,12 +19,16 @@ public:
     bool member = false;
 };
 
-// The stations of a net as comma-separated values: UTF-8 without a byte order mark, a
-// header row, CR LF after every row, a field quoted when it holds a comma, a quote, a CR
-// or an LF, with its quotes doubled. Times are local, "yyyy-MM-dd HH:mm:ss"; the member
-// column says "yes" or "no". Where the rows come from is the caller's choice.
+// The stations of a net as comma-separated values: UTF-8 after a byte order mark (so a
+// spreadsheet reads accented names right), a header row, CR LF after every row, a field
+// quoted when it holds a comma, a quote, a CR or an LF, with its quotes doubled. A field
+// that starts with =, +, -, @, a tab or a CR gets a leading apostrophe (inside the
+// quotes), so a spreadsheet shows it as text and never runs it as a formula. Times are
+// local, "yyyy-MM-dd HH:mm:ss"; the member column says "yes" or "no". Where the rows come
+// from is the caller's choice.
 namespace NetCsv {
 
+QByteArray byteOrderMark();
 QByteArray header();
 QByteArray toBytes(const QList<NetCsvRow> &rows);
 QString field(const QString &text);

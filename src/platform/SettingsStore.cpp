@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,8 +64,10 @@ void SettingsStore::beginBatch()
 {
     if (batchDepth_++ > 0)
         return;
-    batchIni_ = std::make_unique<QSettings>(iniPath_, QSettings::IniFormat);
     batchChanged_ = false;
+    batchBlocked_ = RegularFile::isOtherThanRegular(iniPath_);
+    if (!batchBlocked_)
+        batchIni_ = std::make_unique<QSettings>(iniPath_, QSettings::IniFormat);
 }
 
 void SettingsStore::endBatch()
@@ -71,9 +75,15 @@ void SettingsStore::endBatch()
     if (--batchDepth_ > 0)
         return;
     const std::unique_ptr<QSettings> ini = std::move(batchIni_);
+    batchBlocked_ = false;
     // A batch that only read leaves the file as it is: nothing can have failed.
     if (!batchChanged_)
         return;
+    if (!ini) {
+        if (writeFailed_)
+            writeFailed_();
+        return;
+    }
     QDir().mkpath(QFileInfo(iniPath_).absolutePath());
     ini->sync();
     // The status keeps the first problem met, so a damaged file read before the write
@@ -92,6 +102,8 @@ bool SettingsStore::fileTakesWrites() const
 
 QString SettingsStore::readSetting(const QString &section, const QString &key) const
 {
+    if (batchBlocked_ || (batchDepth_ == 0 && RegularFile::isOtherThanRegular(iniPath_)))
+        return {};
     std::optional<QSettings> own;
     QSettings *ini = batchIni_.get();
     if (!ini)
@@ -107,16 +119,20 @@ QString SettingsStore::readSetting(const QString &section, const QString &key) c
 void SettingsStore::writeSetting(const QString &section, const QString &key, const QString &value)
 {
     const Batch batch(*this);
+    batchChanged_ = true;
+    if (batchBlocked_)
+        return;
     QSettings &ini = *batchIni_;
     ini.beginGroup(storedSpelling(ini.childGroups(), section));
     ini.setValue(storedSpelling(ini.childKeys(), key), value);
     ini.endGroup();
-    batchChanged_ = true;
 }
 
 void SettingsStore::removeSetting(const QString &section, const QString &key)
 {
     const Batch batch(*this);
+    if (batchBlocked_)
+        return;
     QSettings &ini = *batchIni_;
     const QString group = storedSpelling(ini.childGroups(), section);
     if (!ini.childGroups().contains(group))

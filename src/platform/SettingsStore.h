@@ -13,7 +13,9 @@ class QSettings;
 // Section and key names match without regard to case, and a value written under another
 // spelling replaces the stored one, so the file keeps one entry per name.
 // A failed read gives empty text. A write that cannot reach the file is skipped, and the
-// store calls its write-failure handler: telling the operator is the handler's part.
+// store calls its write-failure handler: telling the operator is the handler's part. A
+// named pipe or a device in the file's place is neither read nor written (it would
+// wait for good): reads give empty text and writes fail.
 // The file is rewritten whole at every write, so the writes of one command are gathered
 // in a Batch and reach the file together.
 class SettingsStore
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<QSettings> batchIni_;
     int batchDepth_ = 0;
     bool batchChanged_ = false;
+    bool batchBlocked_ = false;   // no regular file in the file's place: the batch goes nowhere
     std::function<void()> writeFailed_;
 };
 

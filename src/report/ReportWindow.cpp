@@ -7,13 +7,18 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
 #include "platform/SettingsStore.h"
+#include "platform/WholeFileWriter.h"
 #include "ui/NamedWidgets.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -125,8 +130,37 @@ void ReportWindow::printReport()
 {
     confirmMonth();
     QPrintDialog dialog(printer_.get(), this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        printer_->setOutputFileName(FileName::withoutControlCharacters(printer_->outputFileName()));
+        savePdf(printer_->outputFileName());
+    } else {
         printOn(*printer_);
+    }
+}
+
+void ReportWindow::savePdf(const QString &path)
+{
+    // Made in memory and written whole, so a full disk never leaves half a report (or
+    // none, where an earlier one stood) without a word.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(printer_->pageLayout());
+        writer.setResolution(printer_->resolution());
+        writer.setPdfVersion(printer_->pdfVersion());
+        writer.setTitle(printer_->docName());
+        writer.setCreator(printer_->creator());
+        printOn(writer);
+    }
+    if (const QString reason = WholeFileWriter::write(path, pdf.data()); !reason.isEmpty()) {
+        dialogs_.message(this, QString(),
+                         QStringLiteral("The report could not be saved to %1.\n\n%2")
+                             .arg(QDir::toNativeSeparators(path), reason),
+                         Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
+    }
 }
 
 void ReportWindow::printOn(QPagedPaintDevice &device) const

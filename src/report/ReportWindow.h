@@ -32,7 +32,8 @@ public:
     void readFigures();
     void copyReport();
     void resetReport();
-    // Asks for a printer and prints the report on it.
+    // Asks for a printer and prints the report on it. A PDF file is written whole or not
+    // at all, and a failure is told.
     void printReport();
     // The report as printed, on any paged device (a printer, a PDF file).
     void printOn(QPagedPaintDevice &device) const;
@@ -46,6 +47,7 @@ public:
 
 private:
     void confirmMonth();
+    void savePdf(const QString &path);
     ReportText currentReport() const;
 
     SettingsStore &store_;

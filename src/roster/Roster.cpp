@@ -1,6 +1,7 @@
 #include "Roster.h"
 
 #include "MemberFileTexts.h"
+#include "platform/RegularFile.h"
 
 #include <QFileInfo>
 
@@ -61,12 +62,6 @@ bool syncData(QFile &file)
     return result == 0;
 }
 
-bool isOtherThanRegularFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile();
-}
-
 } // namespace
 
 Roster::Roster(QString filePath, FileFactory files)
@@ -95,7 +90,7 @@ bool Roster::load(QString *error)
 
     // Opening a named pipe would wait for a writer for good; a folder or a device is no
     // member file either.
-    if (isOtherThanRegularFile(filePath_))
+    if (RegularFile::isOtherThanRegular(filePath_))
         return fail(notRegularFile(filePath_));
     if (!QFileInfo::exists(filePath_)) {
         if (QString reason = createWithMarker(); !reason.isEmpty())
@@ -276,7 +271,7 @@ QString Roster::writeRecords(const std::vector<RecordWrite> &records, Durability
         return notRead(filePath_);
     if (writesHeld())
         return heldReason_;
-    if (isOtherThanRegularFile(filePath_))
+    if (RegularFile::isOtherThanRegular(filePath_))
         return notRegularFile(filePath_);
     // ExistingOnly: a member file that vanished must not come back holding one record.
     // Unbuffered: a write that comes back short says so at once, not at the close.

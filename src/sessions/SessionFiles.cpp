@@ -6,6 +6,7 @@
 #include "SessionWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
 #include "roster/CheckinSession.h"
 
 #include <QDir>
@@ -41,8 +42,9 @@ SessionFiles::SessionFiles(SessionWindow &window, CheckinSession &session, Dialo
 
 bool SessionFiles::save()
 {
-    // Without a log yet, Save is Save As; its cancel cancels the Save too.
-    if (logPath_.isEmpty())
+    // Without a log yet, or with changes to one only partly read, Save is Save As; its
+    // cancel cancels the Save too.
+    if (logPath_.isEmpty() || (session_.sessionChanged && isPartlyRead(logPath_)))
         return saveAs();
     const bool saved = !session_.sessionChanged || writeLog(logPath_);
     window_.returnToCheckin();
@@ -61,11 +63,28 @@ bool SessionFiles::saveAs()
         return false;
     }
     const QString proposed = folder + SessionNaming::sessionName(clock_.now().date()) + QStringLiteral(".txt");
-    const std::optional<QString> chosen = dialogs_.saveFileName(window_.dialogParent(), QStringLiteral("Save As"),
-                                                                proposed, logFilter(), QStringLiteral("txt"));
+    std::optional<QString> chosen = dialogs_.saveFileName(window_.dialogParent(), QStringLiteral("Save As"), proposed,
+                                                          logFilter(), QStringLiteral("txt"));
+    if (chosen)
+        chosen = FileName::withoutControlCharacters(*chosen);
+    if (chosen && isPartlyRead(*chosen)) {
+        dialogs_.message(window_.dialogParent(), sessionTitle(),
+                         QStringLiteral("%1 was only partly read when it was opened: saving over it would lose the "
+                                        "station lines that are not listed.\n\nChoose another name. The net is "
+                                        "kept, still unsaved.")
+                             .arg(QFileInfo(*chosen).fileName()),
+                         Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation, Dialogs::Button::Ok);
+        window_.returnToCheckin();
+        return false;
+    }
     const bool saved = chosen && writeLog(*chosen);
     window_.returnToCheckin();
     return saved;
+}
+
+bool SessionFiles::isPartlyRead(const QString &path) const
+{
+    return !partlyReadLog_.isEmpty() && QFileInfo(path) == QFileInfo(partlyReadLog_);
 }
 
 bool SessionFiles::writeLog(const QString &path)
@@ -132,6 +151,7 @@ void SessionFiles::showOpened(const QString &path, const SessionLogReading &read
         window_.showOwnNetControl();
     emit stationsReplaced();
     logPath_ = path;
+    partlyReadLog_ = reading.unreadLines > 0 ? path : QString();
     window_.setWindowCaption(SessionNaming::captionShowingLog(window_.windowCaption(), QFileInfo(path).fileName()));
 
     if (reading.complete())

@@ -15,7 +15,9 @@ class SessionWindow;
 // and read back. It keeps the log's path for the run (set by Save As and Open, used by
 // Save) and whether the last save failed. A failure is told to the operator and leaves
 // the net as it was: a save that failed keeps the net unsaved, a log that cannot be read
-// replaces nothing. Cancelling a chooser ends its command quietly.
+// replaces nothing. A log opened only in part (it holds more lines than it counts) is
+// never written over: Save asks for a new name, and choosing that log is refused.
+// Cancelling a chooser ends its command quietly.
 class SessionFiles : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,7 @@ signals:
 
 private:
     bool writeLog(const QString &path);
+    bool isPartlyRead(const QString &path) const;
     void showOpened(const QString &path, const SessionLogReading &reading);
     void tellFailure(const QString &text);
 
@@ -61,5 +64,6 @@ private:
     const Clock &clock_;
     Folders folders_;
     QString logPath_;
+    QString partlyReadLog_;   // the log opened without all its lines, while it is the net's
     bool saveFailed_ = false;
 };

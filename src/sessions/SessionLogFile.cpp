@@ -1,35 +1,25 @@
 #include "SessionLogFile.h"
 
 #include "SessionLog.h"
+#include "platform/RegularFile.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace SessionLogFile {
 
 QString write(const QString &path, const SessionLog &log)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = log.toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return WholeFileWriter::write(path, log.toBytes());
 }
 
 SessionLogReading read(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (const QString reason = RegularFile::openForReading(file); !reason.isEmpty()) {
         SessionLogReading failed;
-        failed.error = file.errorString();
+        failed.error = reason;
         return failed;
     }
     // One byte past the limit is enough to know the file is too long.

@@ -1,5 +1,6 @@
 #include "RtfReader.h"
 
+#include "platform/RegularFile.h"
 #include "roster/Windows1252.h"
 
 #include <QColor>
@@ -601,7 +602,7 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument &document)
 bool RtfReader::readFile(const QString &path, QTextDocument &document)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!RegularFile::openForReading(file).isEmpty()) {
         document.clear();
         return false;
     }

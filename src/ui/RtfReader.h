@@ -23,8 +23,9 @@ public:
     // closes (the document keeps what came before).
     static bool read(const QByteArray &rtf, QTextDocument &document);
 
-    // The same for a file; a file that cannot be opened leaves the document empty, and only
-    // the first MaxFileSize bytes of a larger one are read.
+    // The same for a file; a file that cannot be opened, or that is no regular file (a
+    // named pipe is never waited on), leaves the document empty, and only the first
+    // MaxFileSize bytes of a larger one are read.
     static bool readFile(const QString &path, QTextDocument &document);
 
     static constexpr qint64 MaxFileSize = 8 * 1024 * 1024;

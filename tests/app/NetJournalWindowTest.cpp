@@ -1,6 +1,7 @@
 #include "NetJournalWindowTest.h"
 
 #include "MainWindowParts.h"
+#include "FileSizeLimit.h"
 #include "TestHome.h"
 #include "app/JournalRestore.h"
 #include "app/MainMenu.h"
@@ -9,6 +10,7 @@
 #include "app/NetInfoPanel.h"
 #include "journal/JournalFormat.h"
 #include "journal/NetJournal.h"
+#include "platform/FileSizeSignal.h"
 #include "members/MemberEditor.h"
 #include "members/MemberEditorPanel.h"
 #include "roster/CheckinDesk.h"
@@ -21,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -505,7 +508,7 @@ void NetJournalWindowTest::unwritableJournalIsToldOnceAndTheNetGoesOn()
     const QString csv = home.path() + QStringLiteral("/net.csv");
     home.dialogs.files = {csv};
     w->menu().exportCsv->trigger();
-    QVERIFY(fileBytes(csv).startsWith("order,call,name,QTH,time checked in,member\r\n1,K5ABC,JOE,MOBILE,"));
+    QVERIFY(fileBytes(csv).startsWith("\xef\xbb\xbforder,call,name,QTH,time checked in,member\r\n1,K5ABC,JOE,MOBILE,"));
     QCOMPARE(fileBytes(csv).count("\r\n"), 3);
     QVERIFY(home.dialogs.asked.isEmpty());
 }
@@ -514,23 +517,27 @@ void NetJournalWindowTest::journalFailureNeverTakesTheKeys()
 {
     TestHome home;
     home.writeMembers(club());
-    // The journal's disk is full: its first write fails, on the journal's own thread.
-    QVERIFY(QDir().mkpath(home.folders().journalFolder()));
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), journalPath(home) + QStringLiteral(".new")));
     auto w = startRun(home.services());
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QVERIFY(callBox(*w)->hasFocus());
+    QVERIFY(w->journal().waitUntilDurable(10000));
 
-    // The failure is told while a call is half typed.
-    QTest::keyClicks(callBox(*w), QStringLiteral("w5a"));
-    QTRY_VERIFY(!w->journal().isProtected());
+    {
+        // The journal's file may grow no more: its next write fails, on the journal's own
+        // thread, and the failure is told while a call is half typed.
+        FileSizeSignal::ignore();
+        const FileSizeLimit full(QFileInfo(journalPath(home)).size());
+        pressPower(*w, "lblPwrE");
+        QTest::keyClicks(callBox(*w), QStringLiteral("w5a"));
+        QTRY_VERIFY(!w->journal().isProtected());
+    }
     QCoreApplication::processEvents();
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(home.dialogs.asked.isEmpty());
     QWidget *bar = find(*w, "noticeBar");
     QVERIFY(bar->isVisible());
-    QVERIFY2(part<QLabel>(*w, "noticeText")->text().contains(QStringLiteral("No space left on device")),
+    QVERIFY2(part<QLabel>(*w, "noticeText")->text().contains(QStringLiteral("File too large")),
              qPrintable(part<QLabel>(*w, "noticeText")->text()));
     QCOMPARE(statusLabel(*w)->text(), MainWindow::journalStatus());
     QVERIFY(statusLabel(*w)->isVisible());
@@ -582,7 +589,8 @@ void NetJournalWindowTest::exportCsvWritesTheStations()
     QCOMPARE(chooser.start, home.folders().sessionFolder() + QStringLiteral("261215.csv"));
     QCOMPARE(chooser.filter, QStringLiteral("CSV files (*.csv)"));
     QCOMPARE(chooser.defaultSuffix, QStringLiteral("csv"));
-    QCOMPARE(fileBytes(csv), QByteArray("order,call,name,QTH,time checked in,member\r\n"
+    QCOMPARE(fileBytes(csv), QByteArray("\xef\xbb\xbf"
+                                        "order,call,name,QTH,time checked in,member\r\n"
                                         "1,K5ABC,JOE,MOBILE,2026-12-15 19:00:00,yes\r\n"
                                         "2,W5XYZ,\"ANN \"\"MAE\"\", JR\",\"AUSTIN, TX\",2026-12-15 19:03:07,yes\r\n"
                                         "3,N5AAA,BOB,WACO,2026-12-15 19:10:00,yes\r\n"));

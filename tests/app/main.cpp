@@ -1,6 +1,7 @@
 #include "AppearanceTest.h"
 #include "FormatCommandsTest.h"
 #include "MainWindowLayoutTest.h"
+#include "NetCsvExportTest.h"
 #include "NetJournalWindowTest.h"
 #include "NetManagerTest.h"
 #include "ProgramEndTest.h"
@@ -22,5 +23,6 @@ int main(int argc, char *argv[])
         !home.isEmpty())
         return NetJournalWindowTest::runNetToBeKilled(home);
     return runTests<StartupTest, NetManagerTest, ProgramEndTest, AppearanceTest, WholeNetTest, SettingsFileTest,
-                    SessionCommandsTest, MainWindowLayoutTest, FormatCommandsTest, NetJournalWindowTest>(argc, argv);
+                    SessionCommandsTest, MainWindowLayoutTest, FormatCommandsTest, NetJournalWindowTest,
+                    NetCsvExportTest>(argc, argv);
 }

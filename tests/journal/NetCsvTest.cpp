@@ -15,13 +15,14 @@ void NetCsvTest::smallNetByteForByte()
         {3, QStringLiteral("KB5Q"), QStringLiteral("RENÉ"), {}, at(13), true},
         {4, QStringLiteral("W1AW"), {}, {}, {}, false},
     };
-    const QByteArray expected = "order,call,name,QTH,time checked in,member\r\n"
+    const QByteArray expected = "\xef\xbb\xbf"
+                                "order,call,name,QTH,time checked in,member\r\n"
                                 "1,K5ABC,\"SMITH, JOE\",MOBILE,2026-12-15 19:01:05,yes\r\n"
                                 "2,W5XYZ,\"ANN \"\"SPARKY\"\"\",SAN ANGELO,2026-12-15 19:12:40,yes\r\n"
                                 "3,KB5Q,REN\xc3\x89,,2026-12-15 19:13:00,yes\r\n"
                                 "4,W1AW,,,,no\r\n";
     QCOMPARE(NetCsv::toBytes(rows), expected);
-    QCOMPARE(NetCsv::toBytes({}), NetCsv::header());
+    QCOMPARE(NetCsv::toBytes({}), "\xef\xbb\xbf" + NetCsv::header());
 }
 
 void NetCsvTest::field_data()
@@ -37,6 +38,17 @@ void NetCsvTest::field_data()
     QTest::newRow("line feed") << "A\nB" << "\"A\nB\"";
     QTest::newRow("carriage return") << "A\rB" << "\"A\rB\"";
     QTest::newRow("semicolon unquoted") << "A;B" << "A;B";
+    // A spreadsheet takes a cell starting with these for a formula: an apostrophe makes it text.
+    QTest::newRow("equals") << "=1+2" << "'=1+2";
+    QTest::newRow("plus") << "+1 555 0100" << "'+1 555 0100";
+    QTest::newRow("minus") << "-2+3" << "'-2+3";
+    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("tab") << "\t=1" << "'\t=1";
+    QTest::newRow("carriage return, quoted") << "\r=1" << "\"'\r=1\"";
+    QTest::newRow("formula with comma and quotes") << "=HYPERLINK(\"x\",\"y\")"
+                                                   << "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"";
+    QTest::newRow("signs inside kept") << "A-B=C+D@E" << "A-B=C+D@E";
+    QTest::newRow("space first kept") << " =1" << " =1";
 }
 
 void NetCsvTest::field()

@@ -1,10 +1,12 @@
 #include "NetJournalTest.h"
 
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 #include "JournalSamples.h"
 #include "journal/JournalFormat.h"
 #include "journal/JournalReader.h"
 #include "journal/NetJournal.h"
+#include "platform/FileSizeSignal.h"
 #include "roster/MemberRecord.h"
 #include "roster/Windows1252.h"
 #include "sessions/SessionLogReader.h"
@@ -15,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace JournalSamples;
 
@@ -441,26 +445,29 @@ void NetJournalTest::unreadableFileIsKept()
 void NetJournalTest::unwritableFolderIsToldOnce_data()
 {
     QTest::addColumn<QString>("blocker");
-    // A file where the folder should be, and a folder where the new journal is made.
+    // A file where the folder should be; a file-size limit that no journal fits in.
     QTest::newRow("folder cannot be made") << QStringLiteral("state");
-    QTest::newRow("journal cannot be made") << QStringLiteral("state/kestrelo-net/net.journal.new/");
+    QTest::newRow("journal cannot be written") << QString();
 }
 
 void NetJournalTest::unwritableFolderIsToldOnce()
 {
     QFETCH(QString, blocker);
     Fixture f;
-    const QString blockerPath = f.dir.filePath(blocker);
-    if (blocker.endsWith(u'/'))
-        QVERIFY(QDir().mkpath(blockerPath));
-    else
-        writeFile(blockerPath, "in the way");
+    std::optional<FileSizeLimit> limit;
+    if (blocker.isEmpty()) {
+        FileSizeSignal::ignore();   // as at the program's start
+        limit.emplace(0);
+    } else {
+        writeFile(f.dir.filePath(blocker), "in the way");
+    }
 
     auto journal = f.journal();
     QSignalSpy lost(journal.get(), &NetJournal::protectionLost);
     journal->begin();
     f.runNet(*journal);
     QTRY_COMPARE(lost.count(), 1);
+    limit.reset();
     journal->recordUnknown(QStringLiteral("W5MORE"));
     journal->recordCheckin(20, QStringLiteral("W5LAST"), {}, {});
     QTest::qWait(50);
@@ -555,4 +562,32 @@ void NetJournalTest::oversizedRecordIsRefused()
     QCOMPARE(contents(f.journalPath()), before);
     QCOMPARE(f.onDisk().records, 8);
     QCOMPARE(journal->net().stations, stations);
+}
+
+void NetJournalTest::plantedLinksAreNotFollowed_data()
+{
+    QTest::addColumn<QString>("linkName");
+    QTest::newRow("where the new journal was once made") << QStringLiteral("net.journal.new");
+    QTest::newRow("in the journal's place") << QStringLiteral("net.journal");
+}
+
+void NetJournalTest::plantedLinksAreNotFollowed()
+{
+    QFETCH(QString, linkName);
+    Fixture f;
+    QVERIFY(QDir().mkpath(f.folder));
+    const QString victim = f.dir.filePath(QStringLiteral("victim.txt"));
+    writeFile(victim, "someone else's file");
+    QVERIFY(QFile::link(victim, QDir(f.folder).filePath(linkName)));
+
+    auto journal = f.journal();
+    journal->begin();
+    f.runNet(*journal);
+    QVERIFY(journal->waitUntilDurable(DiskWaitMs));
+
+    QCOMPARE(contents(victim), QByteArray("someone else's file"));
+    QVERIFY(!QFileInfo(f.journalPath()).isSymLink());
+    QCOMPARE(f.onDisk().records, 8);
+    QVERIFY(journal->isProtected());
+    journal->close();
 }

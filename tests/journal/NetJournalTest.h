@@ -27,4 +27,6 @@ private slots:
     void largestNetIsReadBackWhole();
     void oversizedRecordIsRefused_data();
     void oversizedRecordIsRefused();
+    void plantedLinksAreNotFollowed_data();
+    void plantedLinksAreNotFollowed();
 };

@@ -1,12 +1,15 @@
 #include "SettingsStoreTest.h"
 
 #include "FileWriteCounter.h"
+#include "PipeWatchdog.h"
 #include "TestHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <optional>
 
 void SettingsStoreTest::livesInTheUsersConfigFolder()
 {
@@ -175,6 +178,7 @@ void SettingsStoreTest::writeFailures_data()
     QTest::newRow("damaged but writable file") << "damaged" << 0;
     QTest::newRow("folder in place of the file") << "folder for file" << 1;
     QTest::newRow("file in place of the folder") << "file for folder" << 1;
+    QTest::newRow("named pipe in place of the file") << "pipe for file" << 1;
 }
 
 void SettingsStoreTest::writeFailures()
@@ -185,6 +189,7 @@ void SettingsStoreTest::writeFailures()
     TestHome home;
     SettingsStore &store = home.settings;
     const QString folder = QFileInfo(store.filePath()).absolutePath();
+    std::optional<PipeWatchdog> pipe;
     if (layout == QLatin1String("damaged")) {
         QDir().mkpath(folder);
         QFile file(store.filePath());
@@ -196,6 +201,11 @@ void SettingsStoreTest::writeFailures()
         QDir().mkpath(QFileInfo(folder).absolutePath());
         QFile file(folder);
         QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (layout == QLatin1String("pipe for file")) {
+        QDir().mkpath(folder);
+        // Read or written, a pipe would wait for the other end for good.
+        pipe.emplace(store.filePath());
+        QVERIFY(pipe->made());
     }
 
     int told = 0;
@@ -218,4 +228,5 @@ void SettingsStoreTest::writeFailures()
     // What was written is there for the next run exactly when nothing failed.
     const QString nextRun = SettingsStore(store.filePath()).readSetting(QStringLiteral("Report"), QStringLiteral("Traffic"));
     QCOMPARE(nextRun == QLatin1String("4"), failures == 0);
+    QVERIFY(!pipe || !pipe->hadToLetGo());
 }

@@ -7,6 +7,7 @@
 #include "SettingsStoreTest.h"
 #include "SingleInstanceTest.h"
 #include "TestHome.h"
+#include "WholeFileWriterTest.h"
 
 #include <QApplication>
 
@@ -14,5 +15,5 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest,
-                    HomeFolderTest, SingleInstanceTest, OperatorCapsLockDialogsTest>(argc, argv);
+                    HomeFolderTest, SingleInstanceTest, OperatorCapsLockDialogsTest, WholeFileWriterTest>(argc, argv);
 }

@@ -1,11 +1,14 @@
 #include "ReportWindowTest.h"
 
+#include "FileSizeLimit.h"
 #include "TestHome.h"
+#include "platform/FileSizeSignal.h"
 #include "report/MonthDialog.h"
 #include "report/ReportWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
@@ -258,4 +261,55 @@ void ReportWindowTest::printButtonPrintsToPdf()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
+}
+
+void ReportWindowTest::pdfNameLosesControlCharacters()
+{
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("MARCH"));
+    QTemporaryDir dir;
+    net.window->printer().setOutputFormat(QPrinter::PdfFormat);
+    net.window->printer().setOutputFileName(dir.filePath(QStringLiteral("march\n report\t.pdf")));
+    net.home.dialogs.answers = {Dialogs::Button::Yes};
+    whenShown<QPrintDialog>([](QPrintDialog &dialog) { dialog.accept(); });
+
+    QTest::mouseClick(net.button("cmdPrint"), Qt::LeftButton);
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("march report.pdf")});
+    QFile file(dir.filePath(QStringLiteral("march report.pdf")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+}
+
+void ReportWindowTest::failedPdfKeepsTheOldFileAndTells()
+{
+    FileSizeSignal::ignore();   // as at the program's start
+    ReportNet net(QStringLiteral("4"), QStringLiteral("37"), QDate(2026, 3, 31), QStringLiteral("MARCH"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old = "%PDF-1.4 last month's report";
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    net.window->printer().setOutputFormat(QPrinter::PdfFormat);
+    net.window->printer().setOutputFileName(pdf);
+    net.home.dialogs.answers = {Dialogs::Button::Yes};
+    whenShown<QPrintDialog>([](QPrintDialog &dialog) { dialog.accept(); });
+
+    {
+        // A report takes more than a kilobyte: the disk takes far less.
+        const FileSizeLimit limit(old.size());
+        QTest::mouseClick(net.button("cmdPrint"), Qt::LeftButton);
+    }
+
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    QCOMPARE(net.home.dialogs.asked.size(), 2);   // the month, then the failure
+    const FakeDialogs::Asked &told = net.home.dialogs.asked.last();
+    QCOMPARE(told.icon, Dialogs::Icon::Critical);
+    QCOMPARE(told.text,
+             QStringLiteral("The report could not be saved to %1.\n\nCannot write %1: File too large").arg(pdf));
 }

@@ -17,4 +17,6 @@ private slots:
     void reset();
     void printsTheReport();
     void printButtonPrintsToPdf();
+    void pdfNameLosesControlCharacters();
+    void failedPdfKeepsTheOldFileAndTells();
 };

@@ -1,6 +1,9 @@
 #include "SessionFilesTest.h"
 
+#include "FileSizeLimit.h"
+#include "PipeWatchdog.h"
 #include "TestHome.h"
+#include "platform/FileSizeSignal.h"
 #include "roster/CheckinSession.h"
 #include "sessions/SessionFiles.h"
 #include "WidgetSessionWindow.h"
@@ -170,6 +173,25 @@ void SessionFilesTest::cancelledSaveAsCancelsSave()
     QCOMPARE(net.returnsToCheckin, 1);
 }
 
+void SessionFilesTest::controlCharactersLeaveTheChosenName()
+{
+    // A line break pasted into the chooser's name made a file named with it and a caption
+    // of two lines.
+    TestHome home;
+    home.writeMembers(Club);
+    Net net(home);
+    net.checkIn({"K5ABC", "W5XYZ", "N5AAA"});
+    home.dialogs.files = {net.logPath(QStringLiteral("2612\n15\t.txt"))};
+
+    QVERIFY(net.files->saveAs());
+
+    const QString path = net.logPath(QStringLiteral("261215.txt"));
+    QCOMPARE(QDir(home.folders().sessionFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"261215.txt"});
+    QCOMPARE(fileBytes(path), ThreeStationLog);
+    QCOMPARE(net.files->logPath(), path);
+    QCOMPARE(net.window.windowTitle(), Caption + QStringLiteral(" - 261215.txt"));
+}
+
 void SessionFilesTest::failedSaveKeepsNetUnsaved_data()
 {
     QTest::addColumn<bool>("sessionFolderBlocked");
@@ -206,6 +228,40 @@ void SessionFilesTest::failedSaveKeepsNetUnsaved()
     QVERIFY(net.files->saveAs());
     QVERIFY(!net.files->saveFailed());
     QVERIFY(!net.session.sessionChanged);
+}
+
+void SessionFilesTest::failedWriteKeepsTheOldLog()
+{
+    FileSizeSignal::ignore();   // as at the program's start
+    TestHome home;
+    home.writeMembers(Club);
+    Net net(home);
+    const QString path = net.logPath(QStringLiteral("261215.txt"));
+    writeFile(path, ThreeStationLog);
+    net.checkIn({"K5ABC", "W5XYZ", "N5AAA", "KD5QQ"});
+    QSignalSpy saved(net.files.get(), &SessionFiles::saved);
+    home.dialogs.files = {path};
+
+    bool written = true;
+    {
+        // The disk takes no more than the old log: the new one, a line longer, fails.
+        const FileSizeLimit limit(ThreeStationLog.size());
+        written = net.files->saveAs();
+    }
+
+    QVERIFY(!written);
+    QCOMPARE(fileBytes(path), ThreeStationLog);
+    QCOMPARE(QDir(home.folders().sessionFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"261215.txt"});
+    QCOMPARE(home.dialogs.asked.size(), 1);
+    QCOMPARE(home.dialogs.asked.first().icon, Dialogs::Icon::Critical);
+    QCOMPARE(home.dialogs.asked.first().text,
+             QStringLiteral("The session log could not be saved to %1.\n\nCannot write %1: File too large\n\n"
+                            "The net is kept, still unsaved.").arg(path));
+    QCOMPARE(saved.size(), 0);
+    QVERIFY(net.files->saveFailed());
+    QVERIFY(net.session.sessionChanged);
+    QVERIFY(net.files->logPath().isEmpty());
+    QCOMPARE(net.window.windowTitle(), Caption);
 }
 
 void SessionFilesTest::openedLogCanBeContinued()
@@ -352,6 +408,30 @@ void SessionFilesTest::badLogKeepsNet()
     QCOMPARE(net.window.windowTitle(), Caption);
 }
 
+void SessionFilesTest::pipeIsRefusedWithoutWaiting()
+{
+    TestHome home;
+    home.writeMembers(Club);
+    Net net(home);
+    net.checkIn({"K5ABC", "W5XYZ"});
+    net.session.sessionChanged = false;
+    QVERIFY(QDir().mkpath(home.folders().sessionFolder()));
+    const QString pipe = net.logPath(QStringLiteral("pipe.txt"));
+    const PipeWatchdog watchdog(pipe);
+    QVERIFY(watchdog.made());
+    home.dialogs.files = {pipe};
+
+    QVERIFY(!net.files->open());
+
+    QVERIFY(!watchdog.hadToLetGo());
+    QCOMPARE(home.dialogs.asked.size(), 1);
+    QCOMPARE(home.dialogs.asked.first().text,
+             QStringLiteral("%1 could not be opened as a session log.\n\n%1 is not a regular file (a folder, a pipe "
+                            "or a device stands in its place).\n\nThe stations list is unchanged.").arg(pipe));
+    QCOMPARE(net.lines().size(), 2);
+    QVERIFY(net.files->logPath().isEmpty());
+}
+
 void SessionFilesTest::netControlHeading_data()
 {
     QTest::addColumn<QString>("netControlCall");
@@ -412,4 +492,49 @@ void SessionFilesTest::logShortOfItsCount()
     QCOMPARE(home.dialogs.asked.size(), 1);
     QCOMPARE(home.dialogs.asked.first().icon, Dialogs::Icon::Information);
     QVERIFY(home.dialogs.asked.first().text.contains(QStringLiteral("counts 5 check-ins but holds 2 station lines")));
+}
+
+void SessionFilesTest::partlyReadLogIsNeverWrittenOver()
+{
+    TestHome home;
+    home.writeMembers(Club);
+    Net net(home);
+    const QString path = net.logPath(QStringLiteral("older.txt"));
+    const QByteArray log = "2\r\n12/8/2026\r\n K5ABC JOHN DALLAS\r\n W5XYZ MARY ANN AUSTIN\r\n"
+                           " N5AAA BOB WACO\r\n K7ZZZ VISITOR HOME\r\n";
+    writeFile(path, log);
+    home.dialogs.files = {path};
+    QVERIFY(net.files->open());
+    QVERIFY(home.dialogs.asked.first().text.endsWith(QStringLiteral("only the first 2 are listed.")));
+    net.checkIn({"KD5QQ"});
+    const QString refusal =
+        QStringLiteral("older.txt was only partly read when it was opened: saving over it would lose the station "
+                       "lines that are not listed.\n\nChoose another name. The net is kept, still unsaved.");
+
+    // Save asks for a name, proposing today's log; neither it nor Save As takes the old log.
+    home.dialogs.files = {path, path};
+    QVERIFY(!net.files->save());
+    QVERIFY(!net.files->saveAs());
+    QCOMPARE(fileBytes(path), log);
+    QCOMPARE(home.dialogs.choosers.size(), 3);
+    QVERIFY(home.dialogs.choosers.at(1).save);
+    QCOMPARE(home.dialogs.choosers.at(1).start, net.logPath(QStringLiteral("261215.txt")));
+    QCOMPARE(home.dialogs.asked.size(), 3);
+    QCOMPARE(home.dialogs.asked.at(1).text, refusal);
+    QCOMPARE(home.dialogs.asked.at(2).text, refusal);
+    QCOMPARE(home.dialogs.asked.at(2).icon, Dialogs::Icon::Exclamation);
+    QVERIFY(net.session.sessionChanged);
+    QCOMPARE(net.window.windowTitle(), Caption + QStringLiteral(" - older.txt"));
+
+    // Another name takes the net, and later Saves go on writing there.
+    const QString today = net.logPath(QStringLiteral("261215.txt"));
+    home.dialogs.files = {today};
+    QVERIFY(net.files->save());
+    QCOMPARE(fileBytes(today), QByteArray("3\r\n12/15/2026\r\n K5ABC JOHN DALLAS\r\n W5XYZ MARY ANN AUSTIN\r\n"
+                                          " KD5QQ ANN PLANO\r\n"));
+    net.checkIn({"N5AAA"});
+    QVERIFY(net.files->save());
+    QVERIFY(fileBytes(today).endsWith(" N5AAA BOB WACO\r\n"));
+    QCOMPARE(home.dialogs.choosers.size(), 4);
+    QCOMPARE(fileBytes(path), log);
 }

@@ -1,5 +1,6 @@
 #include "PreamblePanelTest.h"
 
+#include "PipeWatchdog.h"
 #include "TestHome.h"
 #include "platform/DataFolder.h"
 #include "ui/PreamblePanel.h"
@@ -64,6 +65,21 @@ void PreamblePanelTest::loads()
         QCOMPARE(text.textCursor().charFormat().fontWeight(), int(QFont::Bold));
         QVERIFY(text.toHtml().contains(QStringLiteral("color:")));
     }
+}
+
+void PreamblePanelTest::pipeLeavesThePanelEmptyAtOnce()
+{
+    // A named pipe in the preamble's place would wait for a writer for good at start-up.
+    TestHome home;
+    const QString pipe = home.path() + QStringLiteral("/TNPreamble.rtf");
+    const PipeWatchdog watchdog(pipe);
+    QVERIFY(watchdog.made());
+    PreamblePanel panel;
+
+    QVERIFY(!panel.load(pipe));
+
+    QVERIFY(!watchdog.hadToLetGo());
+    QVERIFY(panel.text()->document()->isEmpty());
 }
 
 void PreamblePanelTest::readOnlyForTheEarAndTheEye()

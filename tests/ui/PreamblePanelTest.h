@@ -10,6 +10,7 @@ private slots:
     void loads_data();
     void loads();
     void readOnlyForTheEarAndTheEye();
+    void pipeLeavesThePanelEmptyAtOnce();
     void fontChooserOpensOn_data();
     void fontChooserOpensOn();
     void chosenFontGoesToTheSelection();
