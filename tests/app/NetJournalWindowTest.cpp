@@ -528,7 +528,7 @@ void NetJournalWindowTest::journalFailureNeverTakesTheKeys()
         // thread, and the failure is told while a call is half typed.
         FileSizeSignal::ignore();
         const FileSizeLimit full(QFileInfo(journalPath(home)).size());
-        pressPower(*w, "lblPwrE");
+        enter(*w, QStringLiteral("KB9ZZ"));   // an unknown call: a journal record, nothing else written
         QTest::keyClicks(callBox(*w), QStringLiteral("w5a"));
         QTRY_VERIFY(!w->journal().isProtected());
     }
