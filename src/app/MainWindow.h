@@ -5,10 +5,12 @@
 #include "StartupValues.h"
 #include "roster/CheckinOptions.h"
 #include "roster/CheckinSession.h"
+#include "ui/ControlScaling.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class Appearance;
 class CheckinDesk;
@@ -112,6 +114,8 @@ private:
     void recordStartGeometry();
     void restoreAppearance();
     void followResize();
+    std::optional<ControlScaling> presentScaling() const;
+    void keepChosenFonts(const QStringList &controls);
     void takeFocusAfterLayout();
     void connectFormatCommands();
     void startJournal();

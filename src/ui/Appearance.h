@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ControlScaling.h"
+
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 class SettingsStore;
@@ -28,6 +32,8 @@ public:
     // A maximised window takes the stored sizes again, some of them without the largest
     // size start-up holds them to.
     void applyMaximisedSizes(const SettingsStore &store);
+    // The scaling the window's fonts now follow, which a save undoes.
+    void followScaling(const ControlScaling &present) { scaling_ = present; }
 
     // The colour of the window's grid lines, as a stored colour value (black until restored).
     qint32 lineColour = 0;
@@ -41,4 +47,5 @@ private:
 
     QWidget &window_;
     QWidget &controls_;
+    std::optional<ControlScaling> scaling_;
 };

@@ -90,10 +90,15 @@ std::optional<QColor> FormatCommands::askColour(const QColor &from)
 
 void FormatCommands::applySizes(FontSizeRules::Occasion occasion, double chosenPoints)
 {
+    QStringList sized;
     for (const FontSizeRules::ControlFontSize &size : FontSizeRules::sizesFor(occasion, chosenPoints)) {
-        if (QWidget *w = control(size.control))
+        if (QWidget *w = control(size.control)) {
             ControlStyle::setPointSize(w, size.points);
+            sized.append(size.control);
+        }
     }
+    if (!sized.isEmpty())
+        emit sizesChosen(sized);
 }
 
 void FormatCommands::recolourText(const QString &from, const QStringList &to)

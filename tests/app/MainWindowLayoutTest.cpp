@@ -1,10 +1,12 @@
 #include "MainWindowLayoutTest.h"
 
+#include "AppTestSupport.h"
 #include "MainWindowParts.h"
 #include "TestHome.h"
 #include "app/MainWindow.h"
 #include "members/MemberEditor.h"
 #include "roster/WideCaretLineEdit.h"
+#include "ui/FormatCommands.h"
 #include "ui/LayoutSurface.h"
 #include "ui/MainWindowGeometry.h"
 #include "ui/ProportionalLayout.h"
@@ -35,6 +37,61 @@ void setClientSize(MainWindow &w, QSize client)
 {
     w.resize(w.size() + client - w.surface().size());
     QApplication::processEvents();
+}
+
+// A window started on a screen of `screen` pixels, loaded and shown.
+std::unique_ptr<MainWindow> shownWindowOn(TestHome &home, QSize screen)
+{
+    StartupValues startup;
+    startup.screenWidthPx = screen.width();
+    startup.screenHeightPx = screen.height();
+    auto w = std::make_unique<MainWindow>(home.services(), startup, NetIdentity());
+    w->load();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qWarning("the main window was not shown");
+    return w;
+}
+
+QFont fontOf(double points)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+// Maximises or restores the window and waits for the resize that brings.
+void setMaximised(MainWindow &w, bool maximised)
+{
+    const QSize before = w.surface().size();
+    if (maximised)
+        w.showMaximized();
+    else
+        w.showNormal();
+    QTRY_VERIFY(w.isMaximized() == maximised && w.surface().size() != before);
+}
+
+// The sizes the three Format font commands gave for 14, 16 and 12 points.
+void compareChosenSizes(const MainWindow &w)
+{
+    for (const char *list : {"lst1", "lstNF", "lstSG"})
+        QCOMPARE(find(w, list)->font().pointSizeF(), 14.0);
+    for (const char *caption : {"Label1", "Label3", "LblNew", "LblNF1", "lblCS", "FraStations"})
+        QCOMPARE(find(w, caption)->font().pointSizeF(), 16.0);
+    QCOMPARE(netManagerLabel(w)->font().pointSizeF(), 12.0);
+    QCOMPARE(netControlLabel(w)->font().pointSizeF(), 12.0);
+}
+
+// What an operator does to the window in a net: maximise it, restore it, drag it
+// larger and smaller, and bring it back to the size it started at.
+void maximiseRestoreAndResize(MainWindow &w, QSize start)
+{
+    setMaximised(w, true);
+    setMaximised(w, false);
+    for (const QSize client : {start * 0.7, start + QSize(120, 90), QSize(start.width(), start.height() * 3 / 2)})
+        setClientSize(w, client);
+    setClientSize(w, start);
+    compareChosenSizes(w);
 }
 
 QRect lineBand(const QLineF &line, int pen)
@@ -165,6 +222,66 @@ void MainWindowLayoutTest::resizingScalesFontsFromStart()
     setClientSize(w, start);
     QCOMPARE(find(w, "Label1")->font().pointSizeF(), caption);
     QCOMPARE(checkinsFigure(w)->font().pointSizeF(), figure);
+}
+
+void MainWindowLayoutTest::chosenFontsSurviveResizesAndRestart_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<bool>("chosenMaximised");
+    const QStringList stored = {"First/Firstime=FALSE", "First/InitialStyles=True", "Screen/Size=11",
+                                "Form/Size=13", "FormData/Size=13"};
+    QTest::newRow("1024 x 768, first run") << QSize(1024, 768) << QStringList() << false;
+    QTest::newRow("1280 x 1024, first run") << QSize(1280, 1024) << QStringList() << false;
+    QTest::newRow("1920 x 1080, first run") << QSize(1920, 1080) << QStringList() << false;
+    QTest::newRow("1024 x 768, stored styles") << QSize(1024, 768) << stored << false;
+    QTest::newRow("1920 x 1080, stored styles") << QSize(1920, 1080) << stored << false;
+    QTest::newRow("1280 x 1024, chosen maximised") << QSize(1280, 1024) << QStringList() << true;
+    QTest::newRow("1920 x 1080, stored styles, chosen maximised") << QSize(1920, 1080) << stored << true;
+}
+
+// The operator's sizes are what resizes scale from, not the design's; the end stores
+// them as chosen, whatever size the window then has, and the next start shows them.
+void MainWindowLayoutTest::chosenFontsSurviveResizesAndRestart()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QStringList, stored);
+    QFETCH(bool, chosenMaximised);
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    AppTest::write(home.settings, stored);
+    {
+        auto w = shownWindowOn(home, screen);
+        const QSize start = w->surface().size();
+        // The program opens maximised: that is where most choices are made.
+        if (chosenMaximised)
+            setMaximised(*w, true);
+        home.dialogs.fontAnswers = {fontOf(14), fontOf(16), fontOf(12)};
+        w->formatCommands().controlsFont();
+        w->formatCommands().formFont();
+        w->formatCommands().netInfoFont();
+        compareChosenSizes(*w);
+        if (chosenMaximised)
+            setMaximised(*w, false);
+
+        maximiseRestoreAndResize(*w, start);
+        if (QTest::currentTestFailed())
+            return;
+        setClientSize(*w, start * 0.8);
+        w->close();
+    }
+    const QStringList chosen = {"Screen/Size=14", "Form/Size=16", "FormData/Size=12"};
+    for (const QString &entry : chosen)
+        QCOMPARE(AppTest::entryLike(home.settings, entry), entry);
+
+    auto w = shownWindowOn(home, screen);
+    compareChosenSizes(*w);
+    maximiseRestoreAndResize(*w, w->surface().size());
+    // Ending in a maximised window stores the same.
+    setMaximised(*w, true);
+    w->close();
+    for (const QString &entry : chosen)
+        QCOMPARE(AppTest::entryLike(home.settings, entry), entry);
 }
 
 void MainWindowLayoutTest::repaintsLeaveTheFocusAlone_data()

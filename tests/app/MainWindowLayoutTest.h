@@ -12,6 +12,8 @@ private slots:
     void topEdgeLineKeepsItsLength();
     void minimiseAndRestoreKeepTheArrangement();
     void resizingScalesFontsFromStart();
+    void chosenFontsSurviveResizesAndRestart_data();
+    void chosenFontsSurviveResizesAndRestart();
     void smallScreenShrinksCaptionsNotLists();
     void repaintsLeaveTheFocusAlone_data();
     void repaintsLeaveTheFocusAlone();
