@@ -150,7 +150,9 @@ void Appearance::applyMaximisedSizes(const SettingsStore &store)
     controlsFontSize = FontSizeRules::controlsFontSize(screenSize);
     applySizes(controls_, Occasion::MaximisedScreen, screenSize);
     applySizes(controls_, Occasion::MaximisedForm, store.readSetting(Form, QStringLiteral("Size")));
-    applySizes(controls_, Occasion::MaximisedFormData, store.readSetting(FormData, QStringLiteral("Size")));
+    applySizes(controls_, Occasion::MaximisedFormData,
+               chosenFormDataSize ? QString::number(*chosenFormDataSize)
+                                  : store.readSetting(FormData, QStringLiteral("Size")));
 }
 
 void Appearance::saveScreenAndForm(SettingsStore &store) const

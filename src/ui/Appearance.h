@@ -39,6 +39,9 @@ public:
     qint32 lineColour = 0;
     // The whole-point size of the lists, also given to the search lists when they fill.
     int controlsFontSize = 10;
+    // The net information size chosen in this run, stored only at the end: until then a
+    // maximised window takes it rather than the stored one.
+    std::optional<double> chosenFormDataSize;
 
 private:
     void restoreScreen(const SettingsStore &store);

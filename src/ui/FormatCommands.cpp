@@ -195,6 +195,8 @@ void FormatCommands::netInfoFont()
         return;
     setFace(controls(NetInfoValues), *chosen, true);
     applySizes(Occasion::FormDataFontCommand, chosen->pointSizeF());
+    if (const QWidget *netMgr = control(QStringLiteral("lblNetMgr")))
+        appearance_.chosenFormDataSize = pointsOf(netMgr->font());
     emit applied();
 }
 

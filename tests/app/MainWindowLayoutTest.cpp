@@ -71,7 +71,8 @@ void setMaximised(MainWindow &w, bool maximised)
     QTRY_VERIFY(w.isMaximized() == maximised && w.surface().size() != before);
 }
 
-// The sizes the three Format font commands gave for 14, 16 and 12 points.
+// The sizes the three Format font commands gave for 14, 16 and 12 points; a maximised
+// window shows them too.
 void compareChosenSizes(const MainWindow &w)
 {
     for (const char *list : {"lst1", "lstNF", "lstSG"})
@@ -87,6 +88,7 @@ void compareChosenSizes(const MainWindow &w)
 void maximiseRestoreAndResize(MainWindow &w, QSize start)
 {
     setMaximised(w, true);
+    compareChosenSizes(w);
     setMaximised(w, false);
     for (const QSize client : {start * 0.7, start + QSize(120, 90), QSize(start.width(), start.height() * 3 / 2)})
         setClientSize(w, client);
