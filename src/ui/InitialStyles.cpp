@@ -23,6 +23,9 @@ constexpr qint32 Red = 0x0000FF;
 
 const QString Arial = QStringLiteral("Arial");
 
+// Smaller print is not read at a glance: a small screen takes no drawn size below this.
+constexpr double ReadablePoints = 8;
+
 struct Style
 {
     QStringList controls;
@@ -66,11 +69,18 @@ const QList<Style> &styles()
     return table;
 }
 
+double pointsFor(const Style &style, double scale)
+{
+    if (style.neverSmaller)
+        return style.points * std::max(scale, 1.0);
+    return std::max(style.points * scale, ReadablePoints);
+}
+
 void applyStyle(const QList<QWidget *> &controls, const Style &style, double scale)
 {
     ControlStyle::changeFont(controls, [&](QFont &f) {
         f.setFamily(style.family);
-        f.setPointSizeF(style.points * (style.neverSmaller ? std::max(scale, 1.0) : scale));
+        f.setPointSizeF(pointsFor(style, scale));
         f.setBold(style.bold);
         f.setItalic(false);
     });

@@ -12,8 +12,9 @@ class QWidget;
 //
 // The point sizes are drawn for a screen of designScreen() pixels; on another screen they
 // are carried to it once, by the smaller of the two ratios, so that the captions fit the
-// proportional arrangement wherever it runs; the lists, which scroll rather than clip,
-// are never made smaller than drawn. An unmeasured screen takes them as drawn.
+// proportional arrangement wherever it runs, but never below 8 points; the lists, which
+// scroll rather than clip, are never made smaller than drawn. An unmeasured screen takes
+// them as drawn.
 namespace InitialStyles {
 
 QSize designScreen();

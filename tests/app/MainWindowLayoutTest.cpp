@@ -323,15 +323,19 @@ void MainWindowLayoutTest::repaintsLeaveTheFocusAlone()
 
 void MainWindowLayoutTest::smallScreenShrinksCaptionsNotLists()
 {
-    // On a 1024 x 768 screen the drawn sizes shrink so the captions fit their places; the
-    // lists keep their drawn print, which the operator reads on the air.
+    // On a 1024 x 768 screen the drawn sizes shrink so the captions fit their places, but
+    // no further than 8 points; the lists keep their drawn print, which the operator reads
+    // on the air.
     TestHome home;
     StartupValues startup;
     startup.screenWidthPx = 1024;
     startup.screenHeightPx = 768;
     MainWindow w(home.services(), startup, NetIdentity());
 
-    QCOMPARE(part<QWidget>(w, "Label1")->font().pointSizeF(), 12 * 0.64);
+    QCOMPARE(part<QWidget>(w, "Label1")->font().pointSizeF(), 8.0);
+    for (const char *small : {"LblNew", "lblCall", "lblName", "lblCS", "fraAdd", "TxtNew"})
+        QCOMPARE(part<QWidget>(w, small)->font().pointSizeF(), 8.0);
+    QCOMPARE(part<QWidget>(w, "lblChkins")->font().pointSizeF(), 24 * 0.64);
     QCOMPARE(part<QWidget>(w, "lst1")->font().pointSizeF(), 10.5);
     QCOMPARE(part<QWidget>(w, "lstNF")->font().pointSizeF(), 12.0);
     QCOMPARE(part<QWidget>(w, "lstSG")->font().pointSizeF(), 12.0);
