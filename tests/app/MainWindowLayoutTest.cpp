@@ -1,11 +1,16 @@
 #include "MainWindowLayoutTest.h"
 
 #include "AppTestSupport.h"
+#include "LabelInk.h"
 #include "MainWindowParts.h"
 #include "TestHome.h"
 #include "app/MainWindow.h"
+#include "app/NetInfoPanel.h"
 #include "members/MemberEditor.h"
+#include "roster/CheckinDesk.h"
+#include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
+#include "ui/FittedText.h"
 #include "ui/FormatCommands.h"
 #include "ui/LayoutSurface.h"
 #include "ui/MainWindowGeometry.h"
@@ -13,6 +18,7 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
 
 using namespace MainWindowParts;
@@ -94,6 +100,35 @@ void maximiseRestoreAndResize(MainWindow &w, QSize start)
         setClientSize(w, client);
     setClientSize(w, start);
     compareChosenSizes(w);
+}
+
+const QSize Screen1024(1024, 768);
+const QSize Screen1280(1280, 1024);
+const QSize Screen1920(1920, 1080);
+const QSize DesignWindow; // an unmeasured screen: the window's design size and the drawn fonts
+
+const QStringList Captions = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label10",
+                              "LblNew", "lblCall", "lblName", "lblCS", "lblMode", "LblNF1", "lblSG"};
+
+// The label's text is drawn whole, in a font whose text is no wider than the label's contents.
+void verifyShownWhole(const QLabel &label)
+{
+    const QString text = FittedText::shownText(label);
+    const QFont shown = FittedText::shownFont(label);
+    const QRect contents = label.contentsRect();
+    const int wrap = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRectF needed = QFontMetricsF(shown).boundingRect(QRectF(contents), wrap, text);
+    const QString where = QStringLiteral("%1 \"%2\" at %3 points in %4 x %5, drawn %6 x %7, whole %8 x %9")
+                              .arg(label.objectName(), text)
+                              .arg(shown.pointSizeF())
+                              .arg(contents.width())
+                              .arg(contents.height())
+                              .arg(LabelInk::drawn(label).width())
+                              .arg(LabelInk::drawn(label).height())
+                              .arg(LabelInk::unclipped(label, shown.pointSizeF()).width())
+                              .arg(LabelInk::unclipped(label, shown.pointSizeF()).height());
+    QVERIFY2(needed.width() <= contents.width(), qPrintable(where));
+    QVERIFY2(LabelInk::drawnWhole(label), qPrintable(where));
 }
 
 QRect lineBand(const QLineF &line, int pen)
@@ -339,4 +374,100 @@ void MainWindowLayoutTest::smallScreenShrinksCaptionsNotLists()
     QCOMPARE(part<QWidget>(w, "lst1")->font().pointSizeF(), 10.5);
     QCOMPARE(part<QWidget>(w, "lstNF")->font().pointSizeF(), 12.0);
     QCOMPARE(part<QWidget>(w, "lstSG")->font().pointSizeF(), 12.0);
+}
+
+void MainWindowLayoutTest::captionsReadableWhole_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("formFont"); // 0: the design's
+    QTest::newRow("1024 x 768") << Screen1024 << 0.0;
+    QTest::newRow("1280 x 1024") << Screen1280 << 0.0;
+    QTest::newRow("1920 x 1080") << Screen1920 << 0.0;
+    QTest::newRow("design window") << DesignWindow << 0.0;
+    QTest::newRow("1024 x 768, FORM Font 14") << Screen1024 << 14.0;
+    QTest::newRow("1280 x 1024, FORM Font 18") << Screen1280 << 18.0;
+    QTest::newRow("1920 x 1080, FORM Font 24") << Screen1920 << 24.0;
+}
+
+// A small screen takes the drawn sizes down, never below 8 points, and a caption too long
+// for its place, there or with the operator's larger fonts, is shown smaller but whole.
+// The lists read on the air are never made smaller than drawn.
+void MainWindowLayoutTest::captionsReadableWhole()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, formFont);
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    auto w = shownWindowOn(home, screen);
+    if (formFont > 0) {
+        home.dialogs.fontAnswers = {fontOf(formFont)};
+        w->formatCommands().formFont();
+    }
+    w->memberEditor().startAdd();
+    QApplication::processEvents();
+
+    for (const QString &name : Captions) {
+        const QLabel *caption = part<QLabel>(*w, qPrintable(name));
+        if (formFont == 0)
+            QVERIFY2(caption->font().pointSizeF() >= 8, qPrintable(name));
+        verifyShownWhole(*caption);
+    }
+    for (const char *frame : {"fraFormData", "FraStations", "FraSearch", "fraAdd"})
+        QVERIFY2(find(*w, frame)->font().pointSizeF() >= 8, frame);
+    QVERIFY(stationsList(*w)->font().pointSizeF() >= 10.5);
+    QVERIFY(unknownCalls(*w)->font().pointSizeF() >= 12);
+    QVERIFY(suggestions(*w)->font().pointSizeF() >= 12);
+}
+
+void MainWindowLayoutTest::figuresAndStatusShownWhole_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+
+    AddResult full;
+    full.outcome = AddOutcome::Full;
+    full.memberCount = 399;
+    const QString statuses[] = {
+        StatusText::addOutcome(full, QStringLiteral("KD9ABC")),
+        StatusText::fileError(QStringLiteral("cannot write \"/home/operator/Kestrelo Net/Version 1/DORVA.dat\": "
+                                             "no space left on device")),
+        StatusText::invalidCall(QStringLiteral("KD9ABCDEFGH")),
+        StatusText::notFound(QStringLiteral("W1AW")),
+    };
+    for (const auto &[size, where] : {std::pair(Screen1024, "1024 x 768"), std::pair(DesignWindow, "design window")}) {
+        for (const QString &status : statuses)
+            QTest::addRow("%s, status %s", where, qPrintable(status.trimmed().left(20))) << size << "lblStatus" << status;
+        for (const char *figure : {"lblChkins", "lblMembers", "lblPwrE", "lblPwrC"}) {
+            for (const char *number : {"4079", "12345"})
+                QTest::addRow("%s, %s %s", where, figure, number) << size << figure << number;
+        }
+    }
+}
+
+// The status line and the NET INFO figures are shown whole, smaller where they must be.
+void MainWindowLayoutTest::figuresAndStatusShownWhole()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    TestHome home;
+    home.writeMembers({{"**EOF*"}});
+    auto w = shownWindowOn(home, screen);
+    const int number = text.toInt();
+    if (control == QLatin1String("lblStatus")) {
+        w->checkinDesk().setStatus(text);
+        w->checkinDesk().showStatus();
+    } else if (control == QLatin1String("lblChkins")) {
+        netInfo(*w)->showCheckins(number);
+    } else if (control == QLatin1String("lblMembers")) {
+        netInfo(*w)->showMemberCount(number, false);
+    } else {
+        netInfo(*w)->setPowerTallies(control == QLatin1String("lblPwrE") ? number : 0,
+                                     control == QLatin1String("lblPwrC") ? number : 0);
+    }
+    QApplication::processEvents();
+    const QLabel *label = part<QLabel>(*w, qPrintable(control));
+    QCOMPARE(FittedText::shownText(*label), text.trimmed());
+    verifyShownWhole(*label);
 }

@@ -15,6 +15,10 @@ private slots:
     void chosenFontsSurviveResizesAndRestart_data();
     void chosenFontsSurviveResizesAndRestart();
     void smallScreenShrinksCaptionsNotLists();
+    void captionsReadableWhole_data();
+    void captionsReadableWhole();
+    void figuresAndStatusShownWhole_data();
+    void figuresAndStatusShownWhole();
     void repaintsLeaveTheFocusAlone_data();
     void repaintsLeaveTheFocusAlone();
 };
