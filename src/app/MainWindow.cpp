@@ -194,6 +194,7 @@ void MainWindow::connectFormatCommands()
         desk_->focusCallBox();
     };
     connect(formatCommands_, &FormatCommands::applied, this, backToCallBox);
+    connect(formatCommands_, &FormatCommands::sizesChosen, this, &MainWindow::keepChosenFonts);
     connect(menu_->formatPreambleFont, &QAction::triggered, this, [this, backToCallBox] {
         if (preamble_->chooseSelectionFont(services_.dialogs, services_.settings, screenSize()))
             backToCallBox();
@@ -286,6 +287,9 @@ void MainWindow::restoreAppearance()
     appearance_->restore(services_.settings);
     desk_->setSearchListPointSize(appearance_->controlsFontSize);
     surface_->setLineColour(ColourValue::toColor(appearance_->lineColour));
+    // The stored sizes are the operator's: every later resize scales from them.
+    if (const auto scaling = presentScaling())
+        startGeometry_->keepFonts(*surface_, *scaling);
 }
 
 // The window's size as it starts, nine tenths of the screen start-up measured, is the
@@ -306,13 +310,11 @@ void MainWindow::recordStartGeometry()
 // sizes again instead.
 void MainWindow::followResize()
 {
-    if (!startGeometry_)
-        return;
-    const auto scaling =
-        ControlScaling::forResize(startGeometry_->clientSize(), Twips::fromPixels(surface_->size()), windowState());
+    const auto scaling = presentScaling();
     if (!scaling)
         return;
     startGeometry_->scaleFonts(*surface_, *scaling);
+    appearance_->followScaling(*scaling);
     if (firstRun_)
         return;
     if (isMaximized()) {
@@ -321,6 +323,20 @@ void MainWindow::followResize()
         update();
     }
     desk_->showWideCaret();
+}
+
+std::optional<ControlScaling> MainWindow::presentScaling() const
+{
+    if (!startGeometry_)
+        return std::nullopt;
+    return ControlScaling::forResize(startGeometry_->clientSize(), Twips::fromPixels(surface_->size()), windowState());
+}
+
+// A size chosen with a Format font command is the operator's: resizes go on from it.
+void MainWindow::keepChosenFonts(const QStringList &controls)
+{
+    if (const auto scaling = presentScaling())
+        startGeometry_->keepFonts(*surface_, controls, *scaling);
 }
 
 // Showing and resizing the window put the keyboard where the operator's next keys belong.

@@ -5,6 +5,7 @@
 #include "StartupValues.h"
 #include "roster/CheckinOptions.h"
 #include "roster/CheckinSession.h"
+#include "ui/ControlScaling.h"
 
 #include <QMainWindow>
 
@@ -128,6 +129,8 @@ private:
     void recordStartGeometry();
     void restoreAppearance();
     void followResize();
+    std::optional<ControlScaling> presentScaling() const;
+    void keepChosenFonts(const QStringList &controls);
     void takeFocusAfterLayout();
     void connectFormatCommands();
     void startJournal();

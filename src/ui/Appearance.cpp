@@ -74,13 +74,16 @@ void applySizes(const QWidget &root, Occasion occasion, const QString &storedSiz
     }
 }
 
-void writeFont(SettingsStore &store, const QString &section, const QFont &font)
+// The size is written as the start-up window would show it: `scaling` carries it back.
+void writeFont(SettingsStore &store, const QString &section, const QFont &font,
+               const std::optional<ControlScaling> &scaling)
 {
     store.writeSetting(section, QStringLiteral("Font"), font.family());
     store.writeSetting(section, QStringLiteral("Bold"), SettingValue::fromBool(font.bold()));
     store.writeSetting(section, QStringLiteral("Italic"), SettingValue::fromBool(font.italic()));
-    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    store.writeSetting(section, QStringLiteral("Size"), QString::number(size));
+    const double shown = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const std::optional<double> size = scaling ? scaling->startFontSize(shown) : std::nullopt;
+    store.writeSetting(section, QStringLiteral("Size"), QString::number(size.value_or(shown)));
 }
 
 } // namespace
@@ -147,14 +150,16 @@ void Appearance::applyMaximisedSizes(const SettingsStore &store)
     controlsFontSize = FontSizeRules::controlsFontSize(screenSize);
     applySizes(controls_, Occasion::MaximisedScreen, screenSize);
     applySizes(controls_, Occasion::MaximisedForm, store.readSetting(Form, QStringLiteral("Size")));
-    applySizes(controls_, Occasion::MaximisedFormData, store.readSetting(FormData, QStringLiteral("Size")));
+    applySizes(controls_, Occasion::MaximisedFormData,
+               chosenFormDataSize ? QString::number(*chosenFormDataSize)
+                                  : store.readSetting(FormData, QStringLiteral("Size")));
 }
 
 void Appearance::saveScreenAndForm(SettingsStore &store) const
 {
     const SettingsStore::Batch batch(store);
     if (const QWidget *stations = ControlStyle::findOne(controls_, QStringLiteral("lst1"))) {
-        writeFont(store, Screen, stations->font());
+        writeFont(store, Screen, stations->font(), scaling_);
         store.writeSetting(Screen, QStringLiteral("FGCOLOR"), ColourValue::toText(ControlStyle::textColour(stations)));
         store.writeSetting(Screen, QStringLiteral("BGCOLOR"), ColourValue::toText(ControlStyle::background(stations)));
     }
@@ -163,7 +168,7 @@ void Appearance::saveScreenAndForm(SettingsStore &store) const
         store.writeSetting(Form, QStringLiteral("FGCOLOR"), ColourValue::toText(ControlStyle::textColour(powerCaption)));
     store.writeSetting(Form, QStringLiteral("BGCOLOR"), ColourValue::toText(window_.palette().color(QPalette::Window)));
     if (powerCaption)
-        writeFont(store, Form, powerCaption->font());
+        writeFont(store, Form, powerCaption->font(), scaling_);
 }
 
 void Appearance::save(SettingsStore &store) const
@@ -171,7 +176,7 @@ void Appearance::save(SettingsStore &store) const
     const SettingsStore::Batch batch(store);
     saveScreenAndForm(store);
     if (const QWidget *netMgr = ControlStyle::findOne(controls_, QStringLiteral("lblNetMgr"))) {
-        writeFont(store, FormData, netMgr->font());
+        writeFont(store, FormData, netMgr->font(), scaling_);
         store.writeSetting(FormData, QStringLiteral("FontColor"), ColourValue::toText(ControlStyle::textColour(netMgr)));
     }
     store.writeSetting(Form, QStringLiteral("LineColor"), QString::number(lineColour));

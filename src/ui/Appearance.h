@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ControlScaling.h"
+
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 class SettingsStore;
@@ -28,11 +32,16 @@ public:
     // A maximised window takes the stored sizes again, some of them without the largest
     // size start-up holds them to.
     void applyMaximisedSizes(const SettingsStore &store);
+    // The scaling the window's fonts now follow, which a save undoes.
+    void followScaling(const ControlScaling &present) { scaling_ = present; }
 
     // The colour of the window's grid lines, as a stored colour value (black until restored).
     qint32 lineColour = 0;
     // The whole-point size of the lists, also given to the search lists when they fill.
     int controlsFontSize = 10;
+    // The net information size chosen in this run, stored only at the end: until then a
+    // maximised window takes it rather than the stored one.
+    std::optional<double> chosenFormDataSize;
 
 private:
     void restoreScreen(const SettingsStore &store);
@@ -41,4 +50,5 @@ private:
 
     QWidget &window_;
     QWidget &controls_;
+    std::optional<ControlScaling> scaling_;
 };

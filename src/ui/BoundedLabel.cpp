@@ -1,5 +1,7 @@
 #include "BoundedLabel.h"
 
+#include "FittedText.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -35,15 +37,14 @@ QSize BoundedLabel::minimumSizeHint() const
 
 void BoundedLabel::paintEvent(QPaintEvent *)
 {
+    if (wordWrap()) {
+        FittedText::paint(*this);
+        return;
+    }
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (wordWrap()) {
-        painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-        painter.drawText(area, int(alignment()) | Qt::TextWordWrap | Qt::TextWrapAnywhere, text());
-        return;
-    }
     const QStringList lines = text().split(QLatin1Char('\n'));
     QStringList shown;
     for (QString line : lines) {

@@ -47,3 +47,13 @@ std::optional<double> ControlScaling::fontSize(double startPoints) const
         return std::nullopt;
     return std::clamp(points, FontSizeRules::smallestPoints, FontSizeRules::largestPoints);
 }
+
+std::optional<double> ControlScaling::startFontSize(double presentPoints) const
+{
+    if (!std::isfinite(presentPoints) || presentPoints <= 0)
+        return std::nullopt;
+    const double points = maximised_ ? presentPoints : presentPoints / vertical_;
+    if (!std::isfinite(points))
+        return std::nullopt;
+    return std::clamp(points, FontSizeRules::smallestPoints, FontSizeRules::largestPoints);
+}

@@ -25,6 +25,10 @@ public:
     // Nothing in a maximised window, where the saved sizes are put back instead, nor for
     // a control that had no usable font size at start-up.
     std::optional<double> fontSize(double startPoints) const;
+    // The other way: the start-up size this scaling carries to `presentPoints`, so that a
+    // size chosen in the present window is kept as the size later resizes scale from. A
+    // maximised window shows the sizes unscaled and gives them as they are.
+    std::optional<double> startFontSize(double presentPoints) const;
 
 private:
     ControlScaling(double horizontal, double vertical, bool maximised);

@@ -90,10 +90,15 @@ std::optional<QColor> FormatCommands::askColour(const QColor &from)
 
 void FormatCommands::applySizes(FontSizeRules::Occasion occasion, double chosenPoints)
 {
+    QStringList sized;
     for (const FontSizeRules::ControlFontSize &size : FontSizeRules::sizesFor(occasion, chosenPoints)) {
-        if (QWidget *w = control(size.control))
+        if (QWidget *w = control(size.control)) {
             ControlStyle::setPointSize(w, size.points);
+            sized.append(size.control);
+        }
     }
+    if (!sized.isEmpty())
+        emit sizesChosen(sized);
 }
 
 void FormatCommands::recolourText(const QString &from, const QStringList &to)
@@ -190,6 +195,8 @@ void FormatCommands::netInfoFont()
         return;
     setFace(controls(NetInfoValues), *chosen, true);
     applySizes(Occasion::FormDataFontCommand, chosen->pointSizeF());
+    if (const QWidget *netMgr = control(QStringLiteral("lblNetMgr")))
+        appearance_.chosenFormDataSize = pointsOf(netMgr->font());
     emit applied();
 }
 

@@ -60,6 +60,8 @@ public:
 signals:
     // A choice was applied: the check-in box takes the focus and its wide caret again.
     void applied();
+    // A font command gave these controls the operator's size: resizes go on from it.
+    void sizesChosen(const QStringList &controls);
 
 private:
     QWidget *control(const QString &name) const;

@@ -2,7 +2,9 @@
 
 #include "ColourValue.h"
 #include "ControlStyle.h"
+#include "FittedText.h"
 
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,6 +25,18 @@ constexpr qint32 Red = 0x0000FF;
 
 const QString Arial = QStringLiteral("Arial");
 
+// Smaller print is not read at a glance: a small screen takes no drawn size below this.
+constexpr double ReadablePoints = 8;
+
+enum class Print {
+    Scaled,       // carried to the screen, never below ReadablePoints
+    // The lists are read on the air and scroll rather than clip: a small screen never
+    // shrinks their print below its drawn size.
+    NeverSmaller,
+    // Scaled, and shown whole: a text too long for its place is shown smaller.
+    Whole,
+};
+
 struct Style
 {
     QStringList controls;
@@ -31,9 +45,7 @@ struct Style
     bool bold;
     std::optional<qint32> text;
     std::optional<qint32> background;
-    // The lists are read on the air and scroll rather than clip: a small screen never
-    // shrinks their print below its drawn size.
-    bool neverSmaller = false;
+    Print print = Print::Scaled;
 };
 
 // Frames first, so that what is inside them is styled after them.
@@ -44,21 +56,23 @@ const QList<Style> &styles()
         {{"FraSearch"}, Arial, 13.5, false, White, ButtonShadow},
         {{"fraAdd"}, QStringLiteral("MS Sans Serif"), 9.75, true, White, ButtonShadow},
 
-        {{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "LblNF1", "lblSG"}, Arial, 12, true, White, {}},
-        {{"Label8", "Label10"}, Arial, 20.25, true, White, {}},
-        {{"LblNew", "lblName", "lblCS"}, Arial, 9, true, White, {}},
-        {{"lblCall"}, Arial, 10.5, true, White, {}},
-        {{"lblMode"}, Arial, 12, true, WindowText, {}},
+        {{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "LblNF1", "lblSG"}, Arial, 12, true, White, {},
+         Print::Whole},
+        {{"Label8", "Label10"}, Arial, 20.25, true, White, {}, Print::Whole},
+        {{"LblNew", "lblName", "lblCS"}, Arial, 9, true, White, {}, Print::Whole},
+        {{"lblCall"}, Arial, 10.5, true, White, {}, Print::Whole},
+        {{"lblMode"}, Arial, 12, true, WindowText, {}, Print::Whole},
 
-        {{"lblChkins", "lblPwrC", "lblPwrE", "lblMembers"}, Arial, 24, true, Blue, {}},
+        {{"lblChkins", "lblPwrC", "lblPwrE", "lblMembers"}, Arial, 24, true, Blue, {}, Print::Whole},
         {{"lblNetCtl", "lblNetMgr"}, Arial, 13.5, true, Blue, {}},
 
         {{"TxtChkin"}, Arial, 28.5, true, {}, Green},
-        {{"lst1"}, Arial, 10.5, false, {}, Green, true},
-        {{"lstNF", "lstSG"}, Arial, 12, false, {}, Green, true},
+        {{"lst1"}, Arial, 10.5, false, {}, Green, Print::NeverSmaller},
+        {{"lstNF", "lstSG"}, Arial, 12, false, {}, Green, Print::NeverSmaller},
         {{"TxtNew", "txtCall", "txtName", "TxtCS"}, Arial, 10.5, false, {}, {}},
 
-        {{"lblIDTime"}, Arial, 36, true, Red, {}},
+        {{"lblIDTime"}, Arial, 36, true, Red, {}, Print::Whole},
+        // A word-wrapped BoundedLabel: it shows its words whole by itself.
         {{"lblStatus"}, Arial, 18, true, Red, {}},
         {{"CmdExit"}, Arial, 24, true, {}, Red},
         {{"CmdChange"}, Arial, 12, true, {}, Green},
@@ -66,11 +80,18 @@ const QList<Style> &styles()
     return table;
 }
 
+double pointsFor(const Style &style, double scale)
+{
+    if (style.print == Print::NeverSmaller)
+        return style.points * std::max(scale, 1.0);
+    return std::max(style.points * scale, ReadablePoints);
+}
+
 void applyStyle(const QList<QWidget *> &controls, const Style &style, double scale)
 {
     ControlStyle::changeFont(controls, [&](QFont &f) {
         f.setFamily(style.family);
-        f.setPointSizeF(style.points * (style.neverSmaller ? std::max(scale, 1.0) : scale));
+        f.setPointSizeF(pointsFor(style, scale));
         f.setBold(style.bold);
         f.setItalic(false);
     });
@@ -79,6 +100,8 @@ void applyStyle(const QList<QWidget *> &controls, const Style &style, double sca
             ControlStyle::setTextColour(w, ColourValue::toColor(*style.text));
         if (style.background)
             ControlStyle::setBackground(w, ColourValue::toColor(*style.background));
+        if (auto *label = qobject_cast<QLabel *>(w); label && style.print == Print::Whole)
+            FittedText::attach(*label);
     }
 }
 

@@ -12,8 +12,11 @@ class QWidget;
 //
 // The point sizes are drawn for a screen of designScreen() pixels; on another screen they
 // are carried to it once, by the smaller of the two ratios, so that the captions fit the
-// proportional arrangement wherever it runs; the lists, which scroll rather than clip,
-// are never made smaller than drawn. An unmeasured screen takes them as drawn.
+// proportional arrangement wherever it runs, but never below 8 points; the lists, which
+// scroll rather than clip, are never made smaller than drawn. An unmeasured screen takes
+// them as drawn. Captions and the NET INFO figures are shown whole (FittedText): where a
+// text is too long for its place, it is shown smaller, never cut; the lists and the CALL
+// box keep their print.
 namespace InitialStyles {
 
 QSize designScreen();

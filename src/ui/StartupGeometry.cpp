@@ -40,3 +40,26 @@ void StartupGeometry::scaleFonts(const QWidget &surface, const ControlScaling &s
             ControlStyle::setPointSize(w, *points);
     }
 }
+
+void StartupGeometry::keepFonts(const QWidget &surface, const ControlScaling &present)
+{
+    for (Control &control : controls_)
+        keepFont(control, surface, present);
+}
+
+void StartupGeometry::keepFonts(const QWidget &surface, const QStringList &names, const ControlScaling &present)
+{
+    for (Control &control : controls_) {
+        if (names.contains(control.name))
+            keepFont(control, surface, present);
+    }
+}
+
+void StartupGeometry::keepFont(Control &control, const QWidget &surface, const ControlScaling &present)
+{
+    const QWidget *w = ControlStyle::findOne(surface, control.name);
+    if (!w)
+        return;
+    if (const std::optional<double> points = present.startFontSize(w->font().pointSizeF()))
+        control.points = *points;
+}

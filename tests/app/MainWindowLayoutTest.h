@@ -12,7 +12,13 @@ private slots:
     void topEdgeLineKeepsItsLength();
     void minimiseAndRestoreKeepTheArrangement();
     void resizingScalesFontsFromStart();
+    void chosenFontsSurviveResizesAndRestart_data();
+    void chosenFontsSurviveResizesAndRestart();
     void smallScreenShrinksCaptionsNotLists();
+    void captionsReadableWhole_data();
+    void captionsReadableWhole();
+    void figuresAndStatusShownWhole_data();
+    void figuresAndStatusShownWhole();
     void repaintsLeaveTheFocusAlone_data();
     void repaintsLeaveTheFocusAlone();
 };

@@ -1,3 +1,4 @@
+#include "FittedTextTest.h"
 #include "FontSizeRulesTest.h"
 #include "MainWindowGeometryTest.h"
 #include "OptionsMenuTest.h"
@@ -10,5 +11,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, RtfReaderTest, PreamblePanelTest>(argc, argv);
+    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, FittedTextTest, RtfReaderTest, PreamblePanelTest>(argc, argv);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class FittedTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shownWholeNoSmallerThanNeeded_data();
+    void shownWholeNoSmallerThanNeeded();
+};
