@@ -22,7 +22,13 @@ SessionLogReading read(const QString &path)
         failed.error = reason;
         return failed;
     }
-    // One byte past the limit is enough to know the file is too long.
+    // A file past the limit is not read at all; its reason gives its real size.
+    if (const qint64 size = file.size(); size > SessionLog::MaxFileSize) {
+        SessionLogReading failed;
+        failed.error = tooLongForALog(size);
+        return failed;
+    }
+    // One byte past the limit is enough to know a file that grew meanwhile is too long.
     return readSessionLog(file.read(SessionLog::MaxFileSize + 1));
 }
 

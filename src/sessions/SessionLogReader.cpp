@@ -78,12 +78,17 @@ QString leftTrimmed(const QString &line)
 
 } // namespace
 
+QString tooLongForALog(qint64 size)
+{
+    return QStringLiteral("The file is %1 bytes long, far too long for a session log.").arg(size);
+}
+
 SessionLogReading readSessionLog(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return refused(QStringLiteral("The file is empty."));
     if (bytes.size() > SessionLog::MaxFileSize)
-        return refused(QStringLiteral("The file is %1 bytes long, far too long for a session log.").arg(bytes.size()));
+        return refused(tooLongForALog(bytes.size()));
 
     const QStringList lines = splitLines(Windows1252::decode(bytes));
     if (const QString fault = lineFault(lines); !fault.isEmpty())

@@ -26,3 +26,5 @@ public:
 // or CR; each station line comes back with exactly one leading space; blank lines name
 // no station and are skipped.
 SessionLogReading readSessionLog(const QByteArray &bytes);
+// The reason a file of `size` bytes, past the longest log, is refused.
+QString tooLongForALog(qint64 size);

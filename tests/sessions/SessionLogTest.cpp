@@ -229,13 +229,15 @@ void SessionLogTest::unreadableFileSaysWhy()
     QTemporaryDir dir;
     QVERIFY(!SessionLogFile::read(dir.filePath(QStringLiteral("missing.txt"))).ok());
     QVERIFY(!SessionLogFile::read(dir.path()).ok());   // a folder chosen as a log
-    // A huge file is refused after reading only a little more than a log can hold.
+    // A huge file is refused without being read.
     const QString huge = dir.filePath(QStringLiteral("huge.txt"));
     QFile file(huge);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(200 * 1024 * 1024));
     file.close();
-    QVERIFY(SessionLogFile::read(huge).error.contains(QStringLiteral("far too long")));
+    // The reason gives the file's real size, not how much was looked at.
+    QCOMPARE(SessionLogFile::read(huge).error,
+             QStringLiteral("The file is 209715200 bytes long, far too long for a session log."));
 }
 
 void SessionLogTest::failedWriteSaysWhy_data()
