@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/NetInfoPanel.h"
 #include "members/MemberEditor.h"
+#include "platform/Dialogs.h"
 #include "roster/CheckinDesk.h"
 #include "roster/StatusText.h"
 #include "roster/WideCaretLineEdit.h"
@@ -314,7 +315,10 @@ void MainWindowLayoutTest::chosenFontsSurviveResizesAndRestart()
         if (QTest::currentTestFailed())
             return;
         setClientSize(*w, start * 0.8);
+        // Closing asks, as 73 does, whether the net goes into the month: it does not.
+        home.dialogs.answers = {Dialogs::Button::No};
         w->close();
+        QVERIFY(w->hasEnded());
     }
     const QStringList chosen = {"Screen/Size=14", "Form/Size=16", "FormData/Size=12"};
     for (const QString &entry : chosen)
