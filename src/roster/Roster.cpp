@@ -282,15 +282,19 @@ QString Roster::writeRecords(const std::vector<RecordWrite> &records, WriteKind 
         return notRead(filePath_);
     if (writesHeld())
         return heldReason_;
-    if (isOtherThanRegularFile(filePath_))
-        return notRegularFile(filePath_);
     // ExistingOnly: a member file that vanished must not come back holding one record.
     // Unbuffered: a write that comes back short says so at once, not at the close.
+    // Opened for reading and writing, a named pipe does not wait for a partner.
     std::unique_ptr<QFile> file = openFile();
-    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return failure(QStringLiteral("Cannot open the member file"), filePath_, *file);
-
+    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        return isOtherThanRegularFile(filePath_) ? notRegularFile(filePath_)
+                                                 : failure(QStringLiteral("Cannot open the member file"), filePath_, *file);
+    }
+    // What was opened is looked at, not the name, in the one look that gives its size:
+    // a pipe or a device that streams is no member file.
     const qint64 oldSize = file->size();
+    if (file->isSequential())
+        return notRegularFile(filePath_);
     qint64 size = oldSize;
     const bool writeBack = kind == WriteKind::WriteBack;
     std::vector<SavedBytes> saved;
