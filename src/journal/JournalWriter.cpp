@@ -12,6 +12,11 @@
 
 namespace {
 
+// After a write the writer waits this long for more before it sleeps, so that entries
+// handed over in a quick run (a burst of check-ins, a restored net) go out in one write
+// and one sync. A sync per entry would take the processor from the window's thread.
+constexpr auto GatherTime = std::chrono::milliseconds(5);
+
 QString systemReason(const QString &what, const QString &path)
 {
     return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
@@ -69,6 +74,7 @@ JournalWriter::~JournalWriter()
         stopping_ = true;
     }
     wake_.notify_one();
+    hurry_.notify_one();
     thread_.join();
     if (fd_ >= 0)
         ::close(fd_);
@@ -90,6 +96,8 @@ bool JournalWriter::waitUntilDurable(int timeoutMs)
 {
     std::unique_lock lock(mutex_);
     const qint64 target = handedOver_;
+    hurried_ = true;
+    hurry_.notify_one();
     return synced_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return failed_ || durable_ >= target; })
            && !failed_;
 }
@@ -112,6 +120,7 @@ void JournalWriter::run()
                 return;
             batch.swap(pending_);
             upTo = handedOver_;
+            hurried_ = false;
         }
         const QString reason = fd_ < 0 ? create(batch) : writeAndSync(batch);
         if (!reason.isEmpty()) {
@@ -123,7 +132,16 @@ void JournalWriter::run()
             durable_ = upTo;
         }
         synced_.notify_all();
+        gather();
     }
+}
+
+void JournalWriter::gather()
+{
+    // Bytes handed over meanwhile wake nobody: append() signals the sleeping writer's
+    // condition, not this one.
+    std::unique_lock lock(mutex_);
+    hurry_.wait_for(lock, GatherTime, [this] { return stopping_ || hurried_; });
 }
 
 QString JournalWriter::create(const QByteArray &firstBatch)

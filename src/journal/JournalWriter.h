@@ -12,7 +12,8 @@
 // waits for the disk. It first puts the file in place whole (the initial bytes go to a
 // temporary file that is synced and renamed over the journal), then appends whatever
 // append() hands it, syncing the data to disk after every batch: bytes handed over while
-// a sync runs go out together in the next one. A failed write or sync stops it for good,
+// a sync runs, or in the moment after it, go out together in the next one. A failed
+// write or sync stops it for good,
 // because a journal with a gap would restore a net that never was; the failure is told
 // once, from the writing thread. It deletes no file but its own new one that failed
 // before it was put in place.
@@ -28,13 +29,14 @@ public:
 
     // Hands bytes over and returns at once.
     void append(const QByteArray &bytes);
-    // Waits until everything handed over so far is on disk; false after a failure or when
-    // the time ran out first.
+    // Waits until everything handed over so far is on disk, which the writer then writes
+    // at once; false after a failure or when the time ran out first.
     bool waitUntilDurable(int timeoutMs);
     bool hasFailed() const;
 
 private:
     void run();
+    void gather();
     QString create(const QByteArray &firstBatch);
     QString writeAndSync(const QByteArray &bytes);
     void fail(const QString &reason);
@@ -46,10 +48,12 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable synced_;
+    std::condition_variable hurry_;
     QByteArray pending_;
     qint64 handedOver_ = 0;
     qint64 durable_ = 0;
     bool stopping_ = false;
+    bool hurried_ = false;   // a caller waits for the disk: no gathering before the next write
     bool failed_ = false;
     std::thread thread_;
 };

@@ -177,7 +177,9 @@ void NetJournal::record(JournalEvent event)
     begin();
     if (state_ == State::Closed)
         return;
-    event.time = clock_.now();
+    // Stored as a moment; what shows it (the restore question, the export) converts it to
+    // local time, so each record spares the check-in two looks at the zone file.
+    event.time = clock_.nowUtc();
     if (const QString why = net_.apply(event); !why.isEmpty()) {
         // Written, it would be left out of every later reading and make the journal look damaged.
         qWarning("Journal: left out %s", qUtf8Printable(why));

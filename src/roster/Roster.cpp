@@ -20,17 +20,23 @@ public:
     QByteArray bytes;
 };
 
-// Writes bytes at offset, first keeping what they replace, so that a failure can be
-// taken back. Empty on success, else the reason.
-QString writeAt(QFile &file, qint64 offset, const QByteArray &bytes, qint64 oldSize, std::vector<SavedBytes> &saved)
+// Writes bytes at offset, first keeping what they replace inside the file's old length,
+// so that a failure can be taken back: read from the file, or, when the bytes repeat what
+// stands there, the bytes themselves. Empty on success, else the reason.
+QString writeAt(QFile &file, qint64 offset, const QByteArray &bytes, qint64 oldSize, bool repeatsDisk,
+                std::vector<SavedBytes> &saved)
 {
     if (offset < oldSize) {
         const qint64 kept = qMin<qint64>(bytes.size(), oldSize - offset);
-        if (!file.seek(offset))
-            return failure(QStringLiteral("Cannot read the member file"), file.fileName(), file);
-        saved.push_back({offset, file.read(kept)});
-        if (saved.back().bytes.size() != kept)
-            return failure(QStringLiteral("Cannot read the member file"), file.fileName(), file);
+        if (repeatsDisk) {
+            saved.push_back({offset, bytes.first(kept)});
+        } else {
+            if (!file.seek(offset))
+                return failure(QStringLiteral("Cannot read the member file"), file.fileName(), file);
+            saved.push_back({offset, file.read(kept)});
+            if (saved.back().bytes.size() != kept)
+                return failure(QStringLiteral("Cannot read the member file"), file.fileName(), file);
+        }
     }
     if (!file.seek(offset))
         return failure(QStringLiteral("Cannot write the member file"), file.fileName(), file);
@@ -254,7 +260,7 @@ RosterWrite Roster::writeRecord(int n)
     // The write-back repeats what was read; a file under hold is left as it is.
     if (writesHeld())
         return {n, {}};
-    if (QString error = writeRecords({{n, recordOf(n)}}, Durability::Cached); !error.isEmpty())
+    if (QString error = writeRecords({{n, recordOf(n)}}, WriteKind::WriteBack); !error.isEmpty())
         return {n, error};
     return {n, {}};
 }
@@ -265,21 +271,27 @@ MemberRecord Roster::recordOf(int n) const
     return {s.call, s.name, s.qth};
 }
 
-QString Roster::writeRecords(const std::vector<RecordWrite> &records, Durability durability)
+QString Roster::writeRecords(const std::vector<RecordWrite> &records, WriteKind kind)
 {
     if (!loaded_)
         return notRead(filePath_);
     if (writesHeld())
         return heldReason_;
-    if (RegularFile::isOtherThanRegular(filePath_))
-        return notRegularFile(filePath_);
     // ExistingOnly: a member file that vanished must not come back holding one record.
     // Unbuffered: a write that comes back short says so at once, not at the close.
+    // Opened for reading and writing, a named pipe does not wait for a partner.
     std::unique_ptr<QFile> file = openFile();
-    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return failure(QStringLiteral("Cannot open the member file"), filePath_, *file);
-
+    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        return RegularFile::isOtherThanRegular(filePath_) ? notRegularFile(filePath_)
+                                                 : failure(QStringLiteral("Cannot open the member file"), filePath_, *file);
+    }
+    // What was opened is looked at, not the name, in the one look that gives its size:
+    // a pipe or a device that streams is no member file.
     const qint64 oldSize = file->size();
+    if (file->isSequential())
+        return notRegularFile(filePath_);
+    qint64 size = oldSize;
+    const bool writeBack = kind == WriteKind::WriteBack;
     std::vector<SavedBytes> saved;
     const auto takeBack = [&](const QString &reason) {
         // A torn record would shift or spoil every record after it at the next load.
@@ -292,17 +304,17 @@ QString Roster::writeRecords(const std::vector<RecordWrite> &records, Durability
     for (const auto &[n, record] : records) {
         const qint64 offset = qint64(n - 1) * MemberRecord::Size;
         QString reason;
-        if (file->size() < offset) {
+        if (size < offset) {
             // Fill the gap with blank records rather than leaving zero bytes.
-            reason = writeAt(*file, file->size(), QByteArray(offset - file->size(), ' '), oldSize, saved);
+            reason = writeAt(*file, size, QByteArray(offset - size, ' '), oldSize, false, saved);
         }
         if (reason.isEmpty())
-            reason = writeAt(*file, offset, record.toBytes(), oldSize, saved);
-        if (reason.isEmpty())
-            continue;
-        return takeBack(reason);
+            reason = writeAt(*file, offset, record.toBytes(), oldSize, writeBack, saved);
+        if (!reason.isEmpty())
+            return takeBack(reason);
+        size = qMax(size, offset + MemberRecord::Size);
     }
-    if (durability == Durability::Synced && syncsChanges_ && !syncData(*file)) {
+    if (!writeBack && syncsChanges_ && !syncData(*file)) {
         // After a failed sync the disk may hold the change or not: put the old bytes back.
         return takeBack(syncFailed(filePath_));
     }

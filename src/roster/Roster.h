@@ -105,11 +105,15 @@ public:
 
 private:
     using RecordWrite = std::pair<int, MemberRecord>;
-    enum class Durability { Synced, Cached };
-    // Writes the records in the order given, and for a Synced change waits until they
-    // are on disk; empty on success, else the reason. When one write or the sync fails,
-    // the writes are taken back and the file cut to its old length.
-    QString writeRecords(const std::vector<RecordWrite> &records, Durability durability = Durability::Synced);
+    // A change is synced and keeps what it replaces by reading it first. A check-in's
+    // write-back repeats the record as the roster holds it, which is what stands on disk:
+    // it is not waited for, and its own bytes are what a failure puts back, so it reads
+    // nothing at every Enter.
+    enum class WriteKind { Change, WriteBack };
+    // Writes the records in the order given, and for a change waits until they are on
+    // disk; empty on success, else the reason. When one write or the sync fails, the
+    // writes are taken back and the file cut to its old length.
+    QString writeRecords(const std::vector<RecordWrite> &records, WriteKind kind = WriteKind::Change);
     QString createWithMarker();
     std::unique_ptr<QFile> openFile() const;
     MemberRecord recordOf(int n) const;

@@ -5,6 +5,7 @@
 #include "JournalSamples.h"
 #include "journal/JournalFormat.h"
 #include "journal/JournalReader.h"
+#include "journal/NetCsv.h"
 #include "journal/NetJournal.h"
 #include "platform/FileSizeSignal.h"
 #include "roster/MemberRecord.h"
@@ -15,9 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
 #include <optional>
 
 using namespace JournalSamples;
@@ -141,6 +144,30 @@ void NetJournalTest::eventsReachTheDisk()
     QCOMPARE(reading.net.stations, QList<JournalStation>{foreign});
     QCOMPARE(reading.net.powerC, 4);
     QVERIFY(journal->isProtected());
+}
+
+// The machines the tests run on keep UTC; in a zone six hours behind it, the running
+// net's export still shows each check-in at the local time the operator saw.
+void NetJournalTest::runningNetShowsLocalTimes()
+{
+    const QByteArray zone = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([zone] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "XST6");
+    tzset();
+
+    Fixture f;
+    auto journal = f.journal();
+    journal->begin();
+    f.clock.time = at(1, 5);
+    journal->recordCheckin(3, QStringLiteral("K5ABC"), QStringLiteral("JOE"), QStringLiteral("MOBILE"));
+    QCOMPARE(NetCsv::toBytes(NetCsv::rowsOf(journal->net())),
+             NetCsv::header() + "1,K5ABC,JOE,MOBILE,2026-12-15 19:01:05,yes\r\n");
 }
 
 void NetJournalTest::orderlyEndLeavesNothingToRestore()

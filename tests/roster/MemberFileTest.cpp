@@ -42,7 +42,7 @@ QByteArray members(int count)
 
 // A disk that fails one write: the failingWrite-th write through any file the roster
 // opens (counted from 1; 0 for none) stores only `stored` bytes, or fails outright when
-// `stored` is negative. Resizing can be made to fail too.
+// `stored` is negative. Resizing can be made to fail too. It counts the reads it serves.
 class FaultyDisk
 {
 public:
@@ -50,6 +50,7 @@ public:
     qint64 stored = -1;
     bool resizeFails = false;
     int writes = 0;
+    int reads = 0;
 
     Roster::FileFactory files();
 };
@@ -62,6 +63,12 @@ public:
     bool resize(qint64 size) override { return !disk_.resizeFails && QFile::resize(size); }
 
 protected:
+    qint64 readData(char *data, qint64 length) override
+    {
+        ++disk_.reads;
+        return QFile::readData(data, length);
+    }
+
     qint64 writeData(const char *data, qint64 length) override
     {
         if (++disk_.writes != disk_.failingWrite)
@@ -497,6 +504,29 @@ void MemberFileTest::failedTakeBackHoldsFurtherWrites()
     QVERIFY(roster.writeRecord(1).ok());
     QCOMPARE(home.memberBytes(), torn);
     QCOMPARE(roster.slot(2).name, QString());
+}
+
+// The write-back runs at every check-in and repeats the record as the roster holds it,
+// which is what stands on disk: it reads nothing first, and one that comes back short
+// still leaves the file whole, put back from the roster's own record.
+void MemberFileTest::writeBackReadsNothingAndStaysWhole()
+{
+    TestHome home;
+    const QByteArray file = rec("K5AA", "AL", "X") + rec("K5BB", "BO", "Y") + Marker;
+    home.writeMemberBytes(file);
+    FaultyDisk disk;
+    Roster roster(home.folders().memberFilePath(), disk.files());
+    QVERIFY(roster.load());
+
+    disk.reads = 0;
+    QVERIFY(roster.writeRecord(2).ok());
+    disk.failingWrite = disk.writes + 1;
+    disk.stored = 10;
+    const QString error = roster.writeRecord(2).error;
+    QVERIFY2(error.contains(QStringLiteral("only 10 of")), qPrintable(error));
+    QCOMPARE(disk.reads, 0);
+    QCOMPARE(home.memberBytes(), file);
+    QVERIFY(!roster.writesHeld());
 }
 
 void MemberFileTest::newFileIsCreatedWholeOrNotAtAll_data()

@@ -26,6 +26,7 @@ private slots:
     void failedWriteIsTakenBack_data();
     void failedWriteIsTakenBack();
     void failedTakeBackHoldsFurtherWrites();
+    void writeBackReadsNothingAndStaysWhole();
     void newFileIsCreatedWholeOrNotAtAll_data();
     void newFileIsCreatedWholeOrNotAtAll();
     void damagedFileHoldsWrites_data();
