@@ -30,6 +30,7 @@ constexpr int MaxFontNameLength = 256;
 // Font sizes in half-points that a document may set (1 to 1638 points); others are ignored.
 constexpr int MinHalfPoints = 2;
 constexpr int MaxHalfPoints = 3276;
+constexpr char16_t ZeroWidthSpace = 0x200B;
 
 enum class Destination { Text, FontTable, ColourTable, Skip };
 
@@ -44,6 +45,18 @@ struct CharStyle
 
     bool operator==(const CharStyle &) const = default;
 };
+
+struct CharStyleHash
+{
+    std::size_t operator()(const CharStyle &s) const noexcept
+    {
+        return qHashMulti(0, s.bold, s.italic, s.underline, s.font, s.halfPoints, s.colour);
+    }
+};
+
+// Formats already built from the tables as they stand; a document has a few dozen styles,
+// and a hostile one that has more only builds them again.
+constexpr std::size_t MaxKeptFormats = 1024;
 
 // What a group brings back when it closes.
 struct GroupState
@@ -189,7 +202,8 @@ private:
     void commitFont();
     void commitColour();
     bool skipping() const { return overflow_ > 0 || state_.destination == Destination::Skip; }
-    QTextCharFormat charFormat(const CharStyle &style) const;
+    const QTextCharFormat &charFormat(const CharStyle &style);
+    QTextCharFormat buildFormat(const CharStyle &style) const;
 
     const char *data_;
     qsizetype size_;
@@ -207,6 +221,7 @@ private:
     CharStyle runStyle_;
     Qt::Alignment lastTextAlignment_ = Qt::AlignLeft;
     bool blockHasText_ = false;
+    int unbroken_ = 0;  // characters since the paragraph's last place to wrap a line
 
     int defaultFont_ = 0;
     QHash<int, QString> fonts_;
@@ -217,6 +232,7 @@ private:
     int green_ = 0;
     int blue_ = 0;
     bool colourGiven_ = false;
+    std::unordered_map<CharStyle, QTextCharFormat, CharStyleHash> formats_;
 };
 
 bool Parser::run()
@@ -459,6 +475,7 @@ void Parser::apply(const Keyword &keyword, bool hasParameter, int parameter)
         break;
     case Word::DefaultFont:
         defaultFont_ = parameter;
+        formats_.clear();
         break;
     case Word::SkipDestination:
         state_.destination = Destination::Skip;
@@ -500,6 +517,12 @@ void Parser::addCharacter(char16_t c)
     if (!run_.isEmpty() && !(runStyle_ == state_.style))
         flush();
     runStyle_ = state_.style;
+    if (c == ' ' || c == '\t' || c == 0x2028 || c == ZeroWidthSpace) {
+        unbroken_ = 0;
+    } else if (++unbroken_ > RtfReader::LongestUnbrokenRun && !QChar::isLowSurrogate(c)) {
+        run_.append(QChar(ZeroWidthSpace));
+        unbroken_ = 1;
+    }
     run_.append(QChar(c));
     lastTextAlignment_ = state_.alignment;
     blockHasText_ = true;
@@ -537,6 +560,7 @@ void Parser::endParagraph()
         cursor_.setBlockCharFormat(charFormat(state_.style));
     cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
     blockHasText_ = false;
+    unbroken_ = 0;
 }
 
 void Parser::flush()
@@ -551,8 +575,10 @@ void Parser::flush()
 void Parser::commitFont()
 {
     const QString name = fontName_.trimmed();
-    if (tableFont_ >= 0 && !name.isEmpty())
+    if (tableFont_ >= 0 && !name.isEmpty()) {
         fonts_.insert(tableFont_, name);
+        formats_.clear();
+    }
     fontName_.clear();
     tableFont_ = -1;
 }
@@ -560,11 +586,23 @@ void Parser::commitFont()
 void Parser::commitColour()
 {
     colours_.append(colourGiven_ ? QColor(red_, green_, blue_) : QColor());
+    formats_.clear();
     red_ = green_ = blue_ = 0;
     colourGiven_ = false;
 }
 
-QTextCharFormat Parser::charFormat(const CharStyle &style) const
+const QTextCharFormat &Parser::charFormat(const CharStyle &style)
+{
+    auto kept = formats_.find(style);
+    if (kept == formats_.end()) {
+        if (formats_.size() >= MaxKeptFormats)
+            formats_.clear();
+        kept = formats_.emplace(style, buildFormat(style)).first;
+    }
+    return kept->second;
+}
+
+QTextCharFormat Parser::buildFormat(const CharStyle &style) const
 {
     QTextCharFormat format;
     format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);

@@ -25,4 +25,5 @@ private slots:
     void hostileInput();
     void randomBytes_data();
     void randomBytes();
+    void styleRunsCostLinearTime();
 };
