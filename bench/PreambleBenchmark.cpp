@@ -3,6 +3,7 @@
 // read and layout of preambles with many style changes, in one paragraph and split into
 // paragraphs, whose cost must grow with the file and no faster.
 #include "platform/DataFolder.h"
+#include "ui/PreambleFile.h"
 #include "ui/RtfReader.h"
 
 #include <QTextDocument>
@@ -16,7 +17,7 @@ void LoadPreamble(benchmark::State &state)
     const QString path = shippedDataFolder() + QStringLiteral("/TNPreamble.rtf");
     QTextDocument document;
     for (auto _ : state) {
-        if (!RtfReader::readFile(path, document)) {
+        if (PreambleFile::read(path, document).outcome != PreambleFile::Outcome::Whole) {
             state.SkipWithError("the sample preamble did not load");
             break;
         }
@@ -32,7 +33,7 @@ void LoadAndLayOutPreamble(benchmark::State &state)
     QTextDocument document;
     document.setTextWidth(380);
     for (auto _ : state) {
-        RtfReader::readFile(path, document);
+        PreambleFile::read(path, document);
         benchmark::DoNotOptimize(document.size());
     }
 }

@@ -1,14 +1,16 @@
 #include "PreamblePanel.h"
 
 #include "FontSizeRules.h"
-#include "RtfReader.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,6 +35,13 @@ PreamblePanel::PreamblePanel(QWidget *parent)
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFocusPolicy(Qt::StrongFocus);
     text_->document()->setDefaultFont(defaultFont());
+    text_->installEventFilter(this);
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("preambleNotice"));
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    notice_->hide();
 }
 
 QFont PreamblePanel::defaultFont()
@@ -43,15 +52,42 @@ QFont PreamblePanel::defaultFont()
     return font;
 }
 
-bool PreamblePanel::load(const QString &path)
+PreambleFile::Outcome PreamblePanel::load(const QString &path)
 {
     QTextDocument &document = *text_->document();
     document.setDefaultFont(defaultFont());
-    const bool read = RtfReader::readFile(path, document);
-    if (!read)
-        document.clear();
+    const PreambleFile::Reading reading = PreambleFile::read(path, document);
     text_->moveCursor(QTextCursor::Start);
-    return read;
+    showNotice(reading);
+    return reading.outcome;
+}
+
+void PreamblePanel::showNotice(const PreambleFile::Reading &reading)
+{
+    noticeText_ = reading.notice;
+    notice_->setAccessibleName(reading.notice);
+    notice_->setToolTip(reading.notice.isEmpty() ? QString() : reading.notice + QLatin1Char('\n') + reading.detail);
+    notice_->setVisible(!reading.notice.isEmpty());
+    placeNotice();
+}
+
+bool PreamblePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == text_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeNotice();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// The line sits in the frame's room above the text, as wide as the text, in a print that
+// fits that room; what does not fit ends in an ellipsis and the whole line is its tip.
+void PreamblePanel::placeNotice()
+{
+    const int room = std::max(text_->y(), 0);
+    QFont font;
+    font.setPixelSize(std::max(room / 2, 9));
+    notice_->setFont(font);
+    notice_->setGeometry(text_->x(), 0, text_->width(), room);
+    notice_->setText(notice_->fontMetrics().elidedText(noticeText_, Qt::ElideRight, text_->width()));
 }
 
 QFont PreamblePanel::offeredFont(const SettingsStore &settings, QSize screen) const

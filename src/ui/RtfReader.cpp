@@ -1,10 +1,8 @@
 #include "RtfReader.h"
 
-#include "platform/RegularFile.h"
 #include "roster/Windows1252.h"
 
 #include <QColor>
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QTextBlockFormat>
@@ -14,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -165,6 +165,16 @@ bool isTextCharacter(char16_t c)
     return c != 0x2029 && c != 0xFDD0 && c != 0xFDD1;
 }
 
+// Where the document's header starts, past white space; nothing when the bytes do not start
+// as RTF.
+std::optional<std::size_t> headerStart(std::string_view bytes)
+{
+    const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || !bytes.substr(start).starts_with("{\\rtf"))
+        return std::nullopt;
+    return start;
+}
+
 // A surrogate without its partner (a lone or split \u pair) becomes U+FFFD.
 void replaceLoneSurrogates(QString &text)
 {
@@ -197,6 +207,7 @@ private:
     void addCharacter(char16_t c);
     void unicodeCharacter(bool hasParameter, int value);
     void skipBinary(int length);
+    void skipPlainBytes();
     void endParagraph();
     void flush();
     void commitFont();
@@ -237,10 +248,10 @@ private:
 
 bool Parser::run()
 {
-    while (pos_ < size_ && (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n'))
-        ++pos_;
-    if (!std::string_view(data_ + pos_, size_ - pos_).starts_with("{\\rtf"))
+    const std::optional<std::size_t> header = headerStart(std::string_view(data_, size_));
+    if (!header)
         return false;
+    pos_ = qsizetype(*header);
 
     while (pos_ < size_ && !closed_) {
         const char c = data_[pos_++];
@@ -258,7 +269,10 @@ bool Parser::run()
         case '\n':
             break;
         default:
-            textByte(static_cast<unsigned char>(c));
+            if (skipping() && pendingSkip_ == 0)
+                skipPlainBytes();
+            else
+                textByte(static_cast<unsigned char>(c));
         }
     }
 
@@ -547,6 +561,26 @@ void Parser::skipBinary(int length)
     }
 }
 
+// Plain bytes in a destination left out mean nothing, and an embedded picture is megabytes
+// of them: passed in one go up to the next group or control word, a piece at a time so
+// that memchr's speed comes without looking far past the stop.
+void Parser::skipPlainBytes()
+{
+    constexpr qsizetype Piece = 4096;
+    while (pos_ < size_) {
+        const char *piece = data_ + pos_;
+        const char *end = piece + std::min(Piece, size_ - pos_);
+        const char *stop = end;
+        for (const char special : {'{', '}', '\\'}) {
+            if (const void *found = std::memchr(piece, special, std::size_t(stop - piece)))
+                stop = static_cast<const char *>(found);
+        }
+        pos_ = stop - data_;
+        if (stop != end)
+            return;
+    }
+}
+
 void Parser::endParagraph()
 {
     if (state_.destination != Destination::Text)
@@ -637,12 +671,7 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument &document)
     return complete;
 }
 
-bool RtfReader::readFile(const QString &path, QTextDocument &document)
+bool RtfReader::startsAsRtf(const QByteArray &rtf)
 {
-    QFile file(path);
-    if (!RegularFile::openForReading(file).isEmpty()) {
-        document.clear();
-        return false;
-    }
-    return read(file.read(MaxFileSize), document);
+    return headerStart(std::string_view(rtf.constData(), rtf.size())).has_value();
 }

@@ -28,11 +28,8 @@ public:
     // closes (the document keeps what came before).
     static bool read(const QByteArray &rtf, QTextDocument &document);
 
-    // The same for a file; a file that cannot be opened, or that is no regular file (a
-    // named pipe is never waited on), leaves the document empty, and only the first
-    // MaxFileSize bytes of a larger one are read.
-    static bool readFile(const QString &path, QTextDocument &document);
+    // True when the bytes start as RTF does (white space allowed before).
+    static bool startsAsRtf(const QByteArray &rtf);
 
-    static constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
     static constexpr int LongestUnbrokenRun = 200;
 };

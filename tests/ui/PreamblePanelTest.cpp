@@ -5,10 +5,16 @@
 #include "platform/DataFolder.h"
 #include "ui/PreamblePanel.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+
+using Outcome = PreambleFile::Outcome;
+
+Q_DECLARE_METATYPE(PreambleFile::Outcome)
 
 namespace {
 
@@ -39,32 +45,59 @@ void select(QTextEdit &text, int from, int to)
 void PreamblePanelTest::loads_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: the shipped sample
-    QTest::addColumn<bool>("read");
+    QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("starts");
-    QTest::newRow("the shipped sample") << QByteArray() << true << "TUESDAY NIGHT NET";
-    QTest::newRow("plain text") << QByteArray("Good evening, this is the net.") << false << "";
-    QTest::newRow("cut short") << QByteArray("{\\rtf1 {\\b Good evening") << false << "";
-    QTest::newRow("nothing") << QByteArray("") << false << "";
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << false << "";
+    QTest::newRow("the shipped sample") << QByteArray() << Outcome::Whole << "TUESDAY NIGHT NET";
+    QTest::newRow("plain text") << QByteArray("Good evening, this is the net.") << Outcome::NotRichText << "";
+    QTest::newRow("cut short") << QByteArray("{\\rtf1 {\\b Good evening") << Outcome::Damaged << "Good evening";
+    QTest::newRow("nothing") << QByteArray("") << Outcome::NotRichText << "";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << Outcome::NotRichText << "";
 }
 
 void PreamblePanelTest::loads()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, read);
+    QFETCH(Outcome, outcome);
     QFETCH(QString, starts);
     TestHome home;
     PreamblePanel panel;
     const QString path = bytes.isNull() ? samplePath() : writeFile(home, bytes);
-    QCOMPARE(panel.load(path), read);
+    QCOMPARE(panel.load(path), outcome);
     QTextEdit &text = *panel.text();
     QVERIFY(text.toPlainText().startsWith(starts, Qt::CaseInsensitive));
     QCOMPARE(text.textCursor().position(), 0);
-    if (read) {
+    QCOMPARE(panel.notice()->isVisibleTo(&panel), outcome != Outcome::Whole);
+    if (outcome == Outcome::Whole) {
         // Formatted as the document says, not as plain text.
         QCOMPARE(text.textCursor().charFormat().fontWeight(), int(QFont::Bold));
         QVERIFY(text.toHtml().contains(QStringLiteral("color:")));
     }
+}
+
+// The line stands in the frame's room above the text, names the file and says what is
+// wrong; its tip adds where the file is. A whole file read next takes it away.
+void PreamblePanelTest::noticeAboveTheText()
+{
+    TestHome home;
+    PreamblePanel panel;
+    panel.resize(359, 450);
+    panel.text()->setGeometry(6, 27, 350, 414);
+    const QString path = writeFile(home, "{\\rtf1 Good evening\\par Welcome");
+
+    QCOMPARE(panel.load(path), Outcome::Damaged);
+
+    const QLabel &notice = *panel.notice();
+    QVERIFY(notice.isVisibleTo(&panel));
+    QVERIFY2(notice.text().startsWith(QStringLiteral("TNPreamble.rtf is damaged")), qPrintable(notice.text()));
+    QCOMPARE(notice.accessibleName(), QStringLiteral("TNPreamble.rtf is damaged: shown up to the break."));
+    QVERIFY(notice.toolTip().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(notice.geometry().top() >= 0);
+    QVERIFY(notice.geometry().bottom() < panel.text()->y());
+    QCOMPARE(notice.x(), panel.text()->x());
+    QCOMPARE(panel.text()->toPlainText(), QStringLiteral("Good evening\nWelcome"));
+
+    QCOMPARE(panel.load(samplePath()), Outcome::Whole);
+    QVERIFY(!notice.isVisibleTo(&panel));
 }
 
 void PreamblePanelTest::pipeLeavesThePanelEmptyAtOnce()
@@ -76,18 +109,20 @@ void PreamblePanelTest::pipeLeavesThePanelEmptyAtOnce()
     QVERIFY(watchdog.made());
     PreamblePanel panel;
 
-    QVERIFY(!panel.load(pipe));
+    QCOMPARE(panel.load(pipe), Outcome::Unreadable);
 
     QVERIFY(!watchdog.hadToLetGo());
     QVERIFY(panel.text()->document()->isEmpty());
+    QVERIFY(panel.notice()->isVisibleTo(&panel));
 }
 
 void PreamblePanelTest::readOnlyForTheEarAndTheEye()
 {
     TestHome home;
     PreamblePanel panel;
-    QVERIFY(!panel.load(home.path() + QStringLiteral("/missing.rtf")));
+    QCOMPARE(panel.load(home.path() + QStringLiteral("/TNPreamble.rtf")), Outcome::Missing);
     QVERIFY(panel.text()->document()->isEmpty());
+    QCOMPARE(panel.notice()->accessibleName(), QStringLiteral("TNPreamble.rtf is missing: nothing to show."));
     QCOMPARE(panel.objectName(), QStringLiteral("fraInfo"));
     QCOMPARE(panel.text()->objectName(), QStringLiteral("rtfInfo"));
     QVERIFY(panel.text()->isReadOnly());

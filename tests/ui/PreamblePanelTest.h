@@ -9,6 +9,7 @@ class PreamblePanelTest : public QObject
 private slots:
     void loads_data();
     void loads();
+    void noticeAboveTheText();
     void readOnlyForTheEarAndTheEye();
     void pipeLeavesThePanelEmptyAtOnce();
     void fontChooserOpensOn_data();

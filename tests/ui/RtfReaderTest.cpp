@@ -1,6 +1,5 @@
 #include "RtfReaderTest.h"
 
-#include "platform/DataFolder.h"
 #include "ui/RtfReader.h"
 
 #include <QColor>
@@ -330,31 +329,6 @@ void RtfReaderTest::readingReplacesTheDocument()
 
     QVERIFY(!RtfReader::read("junk", document));
     QVERIFY(document.isEmpty());
-}
-
-void RtfReaderTest::missingFileGivesEmptyDocument()
-{
-    QTextDocument document;
-    document.setPlainText(QStringLiteral("old"));
-    QVERIFY(!RtfReader::readFile(QStringLiteral("/nonexistent/TNPreamble.rtf"), document));
-    QVERIFY(document.isEmpty());
-}
-
-void RtfReaderTest::samplePreamble()
-{
-    QTextDocument document;
-    QVERIFY(RtfReader::readFile(shippedDataFolder(QStringLiteral(KESTRELO_EXECUTABLE_DIR)) + QStringLiteral("/TNPreamble.rtf"), document));
-    const QString text = document.toPlainText();
-    QVERIFY(text.contains(QStringLiteral("Tuesday Night Net")));
-    QVERIFY(text.contains(QStringLiteral("Brellin Amateur Radio Association")));
-    QVERIFY(!text.contains(QLatin1Char('\\')));
-    QVERIFY(!text.contains(QLatin1Char('{')));
-    QVERIFY(document.blockCount() > 5);
-
-    const QTextCharFormat heading = formatAt(document, 0);
-    QCOMPARE(heading.fontWeight(), int(QFont::Bold));
-    QVERIFY(heading.hasProperty(QTextFormat::ForegroundBrush));
-    QCOMPARE(int(document.firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
 }
 
 void RtfReaderTest::hostileInput_data()
