@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 class QTextDocument;
@@ -29,3 +30,5 @@ public:
     // so reading costs this much memory at most, and only while it reads.
     static constexpr qint64 MaxSize = 64 * 1024 * 1024;
 };
+
+Q_DECLARE_METATYPE(PreambleFile::Outcome)

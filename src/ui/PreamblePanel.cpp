@@ -4,11 +4,15 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPromise>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +27,14 @@ bool stored(const SettingsStore &settings, const char *key)
 }
 
 } // namespace
+
+// A document read off the window's thread and handed over to it.
+struct PreamblePanel::Read
+{
+    quint64 request;
+    std::unique_ptr<QTextDocument> document;
+    PreambleFile::Reading reading;
+};
 
 PreamblePanel::PreamblePanel(QWidget *parent)
     : QGroupBox(parent)
@@ -44,6 +56,22 @@ PreamblePanel::PreamblePanel(QWidget *parent)
     notice_->hide();
 }
 
+PreamblePanel::~PreamblePanel()
+{
+    for (QFuture<void> &read : reads_)
+        read.waitForFinished();
+}
+
+QThreadPool &PreamblePanel::readingThread()
+{
+    static QThreadPool *const pool = [] {
+        auto *threads = new QThreadPool(QCoreApplication::instance());
+        threads->setMaxThreadCount(1);
+        return threads;
+    }();
+    return *pool;
+}
+
 QFont PreamblePanel::defaultFont()
 {
     QFont font(QStringLiteral("Times New Roman"));
@@ -52,14 +80,47 @@ QFont PreamblePanel::defaultFont()
     return font;
 }
 
-PreambleFile::Outcome PreamblePanel::load(const QString &path)
+void PreamblePanel::load(const QString &path)
 {
-    QTextDocument &document = *text_->document();
-    document.setDefaultFont(defaultFont());
-    const PreambleFile::Reading reading = PreambleFile::read(path, document);
+    loading_ = true;
+    reads_.removeIf([](const QFuture<void> &read) { return read.isFinished(); });
+    auto over = std::make_shared<QPromise<void>>();
+    reads_.append(over->future());
+    readingThread().start([this, over, path, request = ++requests_, home = thread()] {
+        over->start();
+        std::shared_ptr<Read> read = readDocument(path, request, home);
+        // The panel is there to post to: its destructor waits for this read to be over.
+        QMetaObject::invokeMethod(this, [this, read = std::move(read)] { showRead(*read); }, Qt::QueuedConnection);
+        over->finish();
+    });
+}
+
+// On a worker thread: the document is built there and then given to `home`, the window's
+// thread, where it is shown or, when no longer wanted, deleted.
+std::shared_ptr<PreamblePanel::Read> PreamblePanel::readDocument(const QString &path, quint64 request, QThread *home)
+{
+    auto read = std::make_shared<Read>(Read{request, std::make_unique<QTextDocument>(), {}});
+    read->document->setDefaultFont(defaultFont());
+    read->reading = PreambleFile::read(path, *read->document);
+    read->document->moveToThread(home);
+    return read;
+}
+
+void PreamblePanel::showRead(Read &read)
+{
+    if (read.request != requests_)
+        return;
+    // The text edit deletes the document it was made with; those shown since are the panel's.
+    QTextDocument *before = text_->document();
+    const bool beforeIsOurs = before->parent() == this;
+    read.document->setParent(this);
+    text_->setDocument(read.document.release());
+    if (beforeIsOurs)
+        delete before;
     text_->moveCursor(QTextCursor::Start);
-    showNotice(reading);
-    return reading.outcome;
+    showNotice(read.reading);
+    loading_ = false;
+    emit loaded(read.reading.outcome);
 }
 
 void PreamblePanel::showNotice(const PreambleFile::Reading &reading)

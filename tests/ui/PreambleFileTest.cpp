@@ -13,8 +13,6 @@
 
 using Outcome = PreambleFile::Outcome;
 
-Q_DECLARE_METATYPE(PreambleFile::Outcome)
-
 namespace {
 
 QString preamblePath(const TestHome &home)

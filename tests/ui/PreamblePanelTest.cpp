@@ -2,19 +2,23 @@
 
 #include "PipeWatchdog.h"
 #include "TestHome.h"
+#include "ThreadPoolGate.h"
 #include "platform/DataFolder.h"
 #include "ui/PreamblePanel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 
-using Outcome = PreambleFile::Outcome;
+#include <memory>
+#include <optional>
 
-Q_DECLARE_METATYPE(PreambleFile::Outcome)
+using Outcome = PreambleFile::Outcome;
 
 namespace {
 
@@ -30,6 +34,17 @@ QString writeFile(const TestHome &home, const QByteArray &bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+// Loads the file and waits until the panel shows it; what it told, or nothing when it did
+// not finish in time.
+std::optional<Outcome> loadAndWait(PreamblePanel &panel, const QString &path)
+{
+    QSignalSpy loaded(&panel, &PreamblePanel::loaded);
+    panel.load(path);
+    if (!QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 20000))
+        return std::nullopt;
+    return loaded.first().first().value<Outcome>();
 }
 
 void select(QTextEdit &text, int from, int to)
@@ -62,7 +77,7 @@ void PreamblePanelTest::loads()
     TestHome home;
     PreamblePanel panel;
     const QString path = bytes.isNull() ? samplePath() : writeFile(home, bytes);
-    QCOMPARE(panel.load(path), outcome);
+    QCOMPARE(loadAndWait(panel, path), std::optional(outcome));
     QTextEdit &text = *panel.text();
     QVERIFY(text.toPlainText().startsWith(starts, Qt::CaseInsensitive));
     QCOMPARE(text.textCursor().position(), 0);
@@ -84,7 +99,7 @@ void PreamblePanelTest::noticeAboveTheText()
     panel.text()->setGeometry(6, 27, 350, 414);
     const QString path = writeFile(home, "{\\rtf1 Good evening\\par Welcome");
 
-    QCOMPARE(panel.load(path), Outcome::Damaged);
+    QCOMPARE(loadAndWait(panel, path), std::optional(Outcome::Damaged));
 
     const QLabel &notice = *panel.notice();
     QVERIFY(notice.isVisibleTo(&panel));
@@ -96,8 +111,59 @@ void PreamblePanelTest::noticeAboveTheText()
     QCOMPARE(notice.x(), panel.text()->x());
     QCOMPARE(panel.text()->toPlainText(), QStringLiteral("Good evening\nWelcome"));
 
-    QCOMPARE(panel.load(samplePath()), Outcome::Whole);
+    QCOMPARE(loadAndWait(panel, samplePath()), std::optional(Outcome::Whole));
     QVERIFY(!notice.isVisibleTo(&panel));
+}
+
+// The file is read off the window's thread: load() returns with the panel still as it
+// was, and the text comes once the read is done.
+void PreamblePanelTest::loadReturnsBeforeTheFileIsRead()
+{
+    PreamblePanel panel;
+    QSignalSpy loaded(&panel, &PreamblePanel::loaded);
+    ThreadPoolGate gate(PreamblePanel::readingThread());
+
+    panel.load(samplePath());
+
+    QVERIFY(panel.isLoading());
+    QCoreApplication::processEvents();
+    QVERIFY(panel.text()->document()->isEmpty());
+    QVERIFY(loaded.isEmpty());
+    gate.open();
+    QTRY_COMPARE(loaded.size(), 1);
+    QVERIFY(!panel.isLoading());
+    QVERIFY(panel.text()->toPlainText().startsWith(QStringLiteral("TUESDAY NIGHT NET"), Qt::CaseInsensitive));
+}
+
+// A load started while one is still reading takes its place: the older read is never
+// shown, not even for a moment.
+void PreamblePanelTest::newerLoadTakesThePlace()
+{
+    TestHome home;
+    PreamblePanel panel;
+    QSignalSpy loaded(&panel, &PreamblePanel::loaded);
+    ThreadPoolGate gate(PreamblePanel::readingThread());
+
+    panel.load(writeFile(home, "{\\rtf1 Good evening"));
+    panel.load(samplePath());
+    gate.open();
+
+    QTRY_COMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.first().first().value<Outcome>(), Outcome::Whole);
+    QVERIFY(panel.text()->toPlainText().startsWith(QStringLiteral("TUESDAY NIGHT NET"), Qt::CaseInsensitive));
+    QVERIFY(!panel.notice()->isVisibleTo(&panel));
+}
+
+// Closing the panel while it reads waits for the read, whose document then goes unshown.
+void PreamblePanelTest::closedWhileReading()
+{
+    auto panel = std::make_unique<PreamblePanel>();
+    {
+        ThreadPoolGate gate(PreamblePanel::readingThread());
+        panel->load(samplePath());
+    }
+    panel.reset();
+    QCoreApplication::processEvents();
 }
 
 void PreamblePanelTest::pipeLeavesThePanelEmptyAtOnce()
@@ -109,7 +175,7 @@ void PreamblePanelTest::pipeLeavesThePanelEmptyAtOnce()
     QVERIFY(watchdog.made());
     PreamblePanel panel;
 
-    QCOMPARE(panel.load(pipe), Outcome::Unreadable);
+    QCOMPARE(loadAndWait(panel, pipe), std::optional(Outcome::Unreadable));
 
     QVERIFY(!watchdog.hadToLetGo());
     QVERIFY(panel.text()->document()->isEmpty());
@@ -120,7 +186,7 @@ void PreamblePanelTest::readOnlyForTheEarAndTheEye()
 {
     TestHome home;
     PreamblePanel panel;
-    QCOMPARE(panel.load(home.path() + QStringLiteral("/TNPreamble.rtf")), Outcome::Missing);
+    QCOMPARE(loadAndWait(panel, home.path() + QStringLiteral("/TNPreamble.rtf")), std::optional(Outcome::Missing));
     QVERIFY(panel.text()->document()->isEmpty());
     QCOMPARE(panel.notice()->accessibleName(), QStringLiteral("TNPreamble.rtf is missing: nothing to show."));
     QCOMPARE(panel.objectName(), QStringLiteral("fraInfo"));
@@ -161,7 +227,7 @@ void PreamblePanelTest::fontChooserOpensOn()
             home.settings.writeSetting(QStringLiteral("Preamble"), QLatin1String(key), QStringLiteral("x"));
     }
     PreamblePanel panel;
-    panel.load(writeFile(home, "{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs28\\i Good evening}"));
+    QVERIFY(loadAndWait(panel, writeFile(home, "{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs28\\i Good evening}")));
     select(*panel.text(), 0, 4);
     QVERIFY(!panel.chooseSelectionFont(home.dialogs, home.settings, screen));
     const QFont offered = home.dialogs.fontsOffered.value(0);
@@ -175,7 +241,7 @@ void PreamblePanelTest::chosenFontGoesToTheSelection()
 {
     TestHome home;
     PreamblePanel panel;
-    panel.load(samplePath());
+    QVERIFY(loadAndWait(panel, samplePath()));
     select(*panel.text(), 0, 7);
     QFont chosen(QStringLiteral("DejaVu Sans Mono"));
     chosen.setPointSizeF(10.5);
@@ -206,7 +272,7 @@ void PreamblePanelTest::cancelledChoosersChangeNothing()
 {
     TestHome home;
     PreamblePanel panel;
-    panel.load(samplePath());
+    QVERIFY(loadAndWait(panel, samplePath()));
     select(*panel.text(), 0, 7);
     const QString before = panel.text()->toHtml();
     QVERIFY(!panel.chooseSelectionFont(home.dialogs, home.settings, QSize(1024, 768)));

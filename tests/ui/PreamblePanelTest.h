@@ -10,6 +10,9 @@ private slots:
     void loads_data();
     void loads();
     void noticeAboveTheText();
+    void loadReturnsBeforeTheFileIsRead();
+    void newerLoadTakesThePlace();
+    void closedWhileReading();
     void readOnlyForTheEarAndTheEye();
     void pipeLeavesThePanelEmptyAtOnce();
     void fontChooserOpensOn_data();
