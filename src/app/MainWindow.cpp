@@ -228,6 +228,7 @@ void MainWindow::load()
     }
     showNetCaptions();
     loadMembers();
+    // Read on a thread of its own: the panel fills in when the file is read.
     preamble_->load(services_.folders.preamblePath());
     startJournal();
 

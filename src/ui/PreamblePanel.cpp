@@ -1,14 +1,20 @@
 #include "PreamblePanel.h"
 
 #include "FontSizeRules.h"
-#include "RtfReader.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPromise>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +28,14 @@ bool stored(const SettingsStore &settings, const char *key)
 
 } // namespace
 
+// A document read off the window's thread and handed over to it.
+struct PreamblePanel::Read
+{
+    quint64 request;
+    std::unique_ptr<QTextDocument> document;
+    PreambleFile::Reading reading;
+};
+
 PreamblePanel::PreamblePanel(QWidget *parent)
     : QGroupBox(parent)
 {
@@ -33,6 +47,29 @@ PreamblePanel::PreamblePanel(QWidget *parent)
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFocusPolicy(Qt::StrongFocus);
     text_->document()->setDefaultFont(defaultFont());
+    text_->installEventFilter(this);
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("preambleNotice"));
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    notice_->hide();
+}
+
+PreamblePanel::~PreamblePanel()
+{
+    for (QFuture<void> &read : reads_)
+        read.waitForFinished();
+}
+
+QThreadPool &PreamblePanel::readingThread()
+{
+    static QThreadPool *const pool = [] {
+        auto *threads = new QThreadPool(QCoreApplication::instance());
+        threads->setMaxThreadCount(1);
+        return threads;
+    }();
+    return *pool;
 }
 
 QFont PreamblePanel::defaultFont()
@@ -43,15 +80,75 @@ QFont PreamblePanel::defaultFont()
     return font;
 }
 
-bool PreamblePanel::load(const QString &path)
+void PreamblePanel::load(const QString &path)
 {
-    QTextDocument &document = *text_->document();
-    document.setDefaultFont(defaultFont());
-    const bool read = RtfReader::readFile(path, document);
-    if (!read)
-        document.clear();
-    text_->moveCursor(QTextCursor::Start);
+    loading_ = true;
+    reads_.removeIf([](const QFuture<void> &read) { return read.isFinished(); });
+    auto over = std::make_shared<QPromise<void>>();
+    reads_.append(over->future());
+    readingThread().start([this, over, path, request = ++requests_, home = thread()] {
+        over->start();
+        std::shared_ptr<Read> read = readDocument(path, request, home);
+        // The panel is there to post to: its destructor waits for this read to be over.
+        QMetaObject::invokeMethod(this, [this, read = std::move(read)] { showRead(*read); }, Qt::QueuedConnection);
+        over->finish();
+    });
+}
+
+// On a worker thread: the document is built there and then given to `home`, the window's
+// thread, where it is shown or, when no longer wanted, deleted.
+std::shared_ptr<PreamblePanel::Read> PreamblePanel::readDocument(const QString &path, quint64 request, QThread *home)
+{
+    auto read = std::make_shared<Read>(Read{request, std::make_unique<QTextDocument>(), {}});
+    read->document->setDefaultFont(defaultFont());
+    read->reading = PreambleFile::read(path, *read->document);
+    read->document->moveToThread(home);
     return read;
+}
+
+void PreamblePanel::showRead(Read &read)
+{
+    if (read.request != requests_)
+        return;
+    // The text edit deletes the document it was made with; those shown since are the panel's.
+    QTextDocument *before = text_->document();
+    const bool beforeIsOurs = before->parent() == this;
+    read.document->setParent(this);
+    text_->setDocument(read.document.release());
+    if (beforeIsOurs)
+        delete before;
+    text_->moveCursor(QTextCursor::Start);
+    showNotice(read.reading);
+    loading_ = false;
+    emit loaded(read.reading.outcome);
+}
+
+void PreamblePanel::showNotice(const PreambleFile::Reading &reading)
+{
+    noticeText_ = reading.notice;
+    notice_->setAccessibleName(reading.notice);
+    notice_->setToolTip(reading.notice.isEmpty() ? QString() : reading.notice + QLatin1Char('\n') + reading.detail);
+    notice_->setVisible(!reading.notice.isEmpty());
+    placeNotice();
+}
+
+bool PreamblePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == text_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeNotice();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// The line sits in the frame's room above the text, as wide as the text, in a print that
+// fits that room; what does not fit ends in an ellipsis and the whole line is its tip.
+void PreamblePanel::placeNotice()
+{
+    const int room = std::max(text_->y(), 0);
+    QFont font;
+    font.setPixelSize(std::max(room / 2, 9));
+    notice_->setFont(font);
+    notice_->setGeometry(text_->x(), 0, text_->width(), room);
+    notice_->setText(notice_->fontMetrics().elidedText(noticeText_, Qt::ElideRight, text_->width()));
 }
 
 QFont PreamblePanel::offeredFont(const SettingsStore &settings, QSize screen) const

@@ -1,10 +1,8 @@
 #include "RtfReader.h"
 
-#include "platform/RegularFile.h"
 #include "roster/Windows1252.h"
 
 #include <QColor>
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QTextBlockFormat>
@@ -14,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +30,7 @@ constexpr int MaxFontNameLength = 256;
 // Font sizes in half-points that a document may set (1 to 1638 points); others are ignored.
 constexpr int MinHalfPoints = 2;
 constexpr int MaxHalfPoints = 3276;
+constexpr char16_t ZeroWidthSpace = 0x200B;
 
 enum class Destination { Text, FontTable, ColourTable, Skip };
 
@@ -44,6 +45,18 @@ struct CharStyle
 
     bool operator==(const CharStyle &) const = default;
 };
+
+struct CharStyleHash
+{
+    std::size_t operator()(const CharStyle &s) const noexcept
+    {
+        return qHashMulti(0, s.bold, s.italic, s.underline, s.font, s.halfPoints, s.colour);
+    }
+};
+
+// Formats already built from the tables as they stand; a document has a few dozen styles,
+// and a hostile one that has more only builds them again.
+constexpr std::size_t MaxKeptFormats = 1024;
 
 // What a group brings back when it closes.
 struct GroupState
@@ -152,6 +165,16 @@ bool isTextCharacter(char16_t c)
     return c != 0x2029 && c != 0xFDD0 && c != 0xFDD1;
 }
 
+// Where the document's header starts, past white space; nothing when the bytes do not start
+// as RTF.
+std::optional<std::size_t> headerStart(std::string_view bytes)
+{
+    const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || !bytes.substr(start).starts_with("{\\rtf"))
+        return std::nullopt;
+    return start;
+}
+
 // A surrogate without its partner (a lone or split \u pair) becomes U+FFFD.
 void replaceLoneSurrogates(QString &text)
 {
@@ -184,12 +207,14 @@ private:
     void addCharacter(char16_t c);
     void unicodeCharacter(bool hasParameter, int value);
     void skipBinary(int length);
+    void skipPlainBytes();
     void endParagraph();
     void flush();
     void commitFont();
     void commitColour();
     bool skipping() const { return overflow_ > 0 || state_.destination == Destination::Skip; }
-    QTextCharFormat charFormat(const CharStyle &style) const;
+    const QTextCharFormat &charFormat(const CharStyle &style);
+    QTextCharFormat buildFormat(const CharStyle &style) const;
 
     const char *data_;
     qsizetype size_;
@@ -207,6 +232,7 @@ private:
     CharStyle runStyle_;
     Qt::Alignment lastTextAlignment_ = Qt::AlignLeft;
     bool blockHasText_ = false;
+    int unbroken_ = 0;  // characters since the paragraph's last place to wrap a line
 
     int defaultFont_ = 0;
     QHash<int, QString> fonts_;
@@ -217,14 +243,15 @@ private:
     int green_ = 0;
     int blue_ = 0;
     bool colourGiven_ = false;
+    std::unordered_map<CharStyle, QTextCharFormat, CharStyleHash> formats_;
 };
 
 bool Parser::run()
 {
-    while (pos_ < size_ && (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n'))
-        ++pos_;
-    if (!std::string_view(data_ + pos_, size_ - pos_).starts_with("{\\rtf"))
+    const std::optional<std::size_t> header = headerStart(std::string_view(data_, size_));
+    if (!header)
         return false;
+    pos_ = qsizetype(*header);
 
     while (pos_ < size_ && !closed_) {
         const char c = data_[pos_++];
@@ -242,7 +269,10 @@ bool Parser::run()
         case '\n':
             break;
         default:
-            textByte(static_cast<unsigned char>(c));
+            if (skipping() && pendingSkip_ == 0)
+                skipPlainBytes();
+            else
+                textByte(static_cast<unsigned char>(c));
         }
     }
 
@@ -459,6 +489,7 @@ void Parser::apply(const Keyword &keyword, bool hasParameter, int parameter)
         break;
     case Word::DefaultFont:
         defaultFont_ = parameter;
+        formats_.clear();
         break;
     case Word::SkipDestination:
         state_.destination = Destination::Skip;
@@ -500,6 +531,12 @@ void Parser::addCharacter(char16_t c)
     if (!run_.isEmpty() && !(runStyle_ == state_.style))
         flush();
     runStyle_ = state_.style;
+    if (c == ' ' || c == '\t' || c == 0x2028 || c == ZeroWidthSpace) {
+        unbroken_ = 0;
+    } else if (++unbroken_ > RtfReader::LongestUnbrokenRun && !QChar::isLowSurrogate(c)) {
+        run_.append(QChar(ZeroWidthSpace));
+        unbroken_ = 1;
+    }
     run_.append(QChar(c));
     lastTextAlignment_ = state_.alignment;
     blockHasText_ = true;
@@ -524,6 +561,26 @@ void Parser::skipBinary(int length)
     }
 }
 
+// Plain bytes in a destination left out mean nothing, and an embedded picture is megabytes
+// of them: passed in one go up to the next group or control word, a piece at a time so
+// that memchr's speed comes without looking far past the stop.
+void Parser::skipPlainBytes()
+{
+    constexpr qsizetype Piece = 4096;
+    while (pos_ < size_) {
+        const char *piece = data_ + pos_;
+        const char *end = piece + std::min(Piece, size_ - pos_);
+        const char *stop = end;
+        for (const char special : {'{', '}', '\\'}) {
+            if (const void *found = std::memchr(piece, special, std::size_t(stop - piece)))
+                stop = static_cast<const char *>(found);
+        }
+        pos_ = stop - data_;
+        if (stop != end)
+            return;
+    }
+}
+
 void Parser::endParagraph()
 {
     if (state_.destination != Destination::Text)
@@ -537,6 +594,7 @@ void Parser::endParagraph()
         cursor_.setBlockCharFormat(charFormat(state_.style));
     cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
     blockHasText_ = false;
+    unbroken_ = 0;
 }
 
 void Parser::flush()
@@ -551,8 +609,10 @@ void Parser::flush()
 void Parser::commitFont()
 {
     const QString name = fontName_.trimmed();
-    if (tableFont_ >= 0 && !name.isEmpty())
+    if (tableFont_ >= 0 && !name.isEmpty()) {
         fonts_.insert(tableFont_, name);
+        formats_.clear();
+    }
     fontName_.clear();
     tableFont_ = -1;
 }
@@ -560,11 +620,23 @@ void Parser::commitFont()
 void Parser::commitColour()
 {
     colours_.append(colourGiven_ ? QColor(red_, green_, blue_) : QColor());
+    formats_.clear();
     red_ = green_ = blue_ = 0;
     colourGiven_ = false;
 }
 
-QTextCharFormat Parser::charFormat(const CharStyle &style) const
+const QTextCharFormat &Parser::charFormat(const CharStyle &style)
+{
+    auto kept = formats_.find(style);
+    if (kept == formats_.end()) {
+        if (formats_.size() >= MaxKeptFormats)
+            formats_.clear();
+        kept = formats_.emplace(style, buildFormat(style)).first;
+    }
+    return kept->second;
+}
+
+QTextCharFormat Parser::buildFormat(const CharStyle &style) const
 {
     QTextCharFormat format;
     format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
@@ -599,12 +671,7 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument &document)
     return complete;
 }
 
-bool RtfReader::readFile(const QString &path, QTextDocument &document)
+bool RtfReader::startsAsRtf(const QByteArray &rtf)
 {
-    QFile file(path);
-    if (!RegularFile::openForReading(file).isEmpty()) {
-        document.clear();
-        return false;
-    }
-    return read(file.read(MaxFileSize), document);
+    return headerStart(std::string_view(rtf.constData(), rtf.size())).has_value();
 }

@@ -15,6 +15,11 @@ class QTextDocument;
 // The input is untrusted: nesting is capped and every number bounded, so any bytes give a
 // whole or partial document in time linear in their size. Lists, tables, named styles and
 // pictures are not shown, and the reader never writes RTF back.
+//
+// Laying out stays linear too: a word longer than LongestUnbrokenRun characters gets a
+// zero-width space after every LongestUnbrokenRun of them. Qt wraps a word wider than
+// the line by measuring the rest of it again for every line, which costs the square of
+// its length; at these places it can wrap without looking further.
 class RtfReader
 {
 public:
@@ -23,10 +28,8 @@ public:
     // closes (the document keeps what came before).
     static bool read(const QByteArray &rtf, QTextDocument &document);
 
-    // The same for a file; a file that cannot be opened, or that is no regular file (a
-    // named pipe is never waited on), leaves the document empty, and only the first
-    // MaxFileSize bytes of a larger one are read.
-    static bool readFile(const QString &path, QTextDocument &document);
+    // True when the bytes start as RTF does (white space allowed before).
+    static bool startsAsRtf(const QByteArray &rtf);
 
-    static constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
+    static constexpr int LongestUnbrokenRun = 200;
 };

@@ -345,9 +345,15 @@ void FormatCommandsTest::sizesAfterMaximising()
 void FormatCommandsTest::preambleCommands()
 {
     TestHome home;
+    QFile preamble(home.folders().preamblePath());
+    QVERIFY(preamble.open(QIODevice::WriteOnly));
+    preamble.write("{\\rtf1 Good evening, this is the net.}");
+    preamble.close();
     auto w = loadedWindow(home);
+    // The commands work on the text read from the file, once it is there.
+    QTRY_VERIFY(!w->preamble().isLoading());
     QTextEdit *text = w->preamble().text();
-    text->setPlainText(QStringLiteral("Good evening, this is the net."));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Good evening, this is the net."));
     QTextCursor cursor(text->document());
     cursor.setPosition(5);
     cursor.setPosition(12, QTextCursor::KeepAnchor);
@@ -386,8 +392,11 @@ void FormatCommandsTest::missingPreambleLeavesAnEmptyPanel()
     identity.netControlCall = QStringLiteral("K5ABC");
     MainWindow w(home.services(), StartupValues(), identity);
     w.load();
+    QTRY_VERIFY(!w.preamble().isLoading());
     QVERIFY(w.preamble().text()->document()->isEmpty());
     QVERIFY(w.preamble().text()->isReadOnly());
+    QVERIFY(w.preamble().notice()->isVisibleTo(&w.preamble()));
+    QCOMPARE(w.preamble().notice()->accessibleName(), QStringLiteral("TNPreamble.rtf is missing: nothing to show."));
     // Start-up went on: the net control is checked in.
     QCOMPARE(stationsList(w)->count(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "AppTestSupport.h"
 #include "TestHome.h"
+#include "ThreadPoolGate.h"
 #include "app/NetInfoPanel.h"
 #include "app/Program.h"
 #include "app/SplashSayings.h"
@@ -12,7 +13,9 @@
 #include "app/SplashWindow.h"
 #include "roster/WideCaretLineEdit.h"
 #include "timing/IdentificationTimer.h"
+#include "ui/PreamblePanel.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace MainWindowParts;
 
@@ -309,6 +313,39 @@ void StartupTest::noNetControlLoadsMainWindowEarly()
     QVERIFY(main->isVisible());
     QCOMPARE(netControlLabel(*main)->text(), QStringLiteral("NONE"));
     QCOMPARE(home.sounds.played, QStringList{"ding.wav"});
+}
+
+// A preamble still being read keeps nothing waiting: the window's load returns, the window
+// shows and takes check-ins, and the text fills in once the file is read.
+void StartupTest::slowPreambleHoldsUpNothing()
+{
+    TestHome home;
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"W5XYZ", "ANN", "HOME"}, {"**EOF*"}});
+    AppTest::write(home.settings, Returning);
+    QFile preamble(home.folders().preamblePath());
+    QVERIFY(preamble.open(QIODevice::WriteOnly));
+    preamble.write("{\\rtf1 Good evening, this is the Tuesday Night Net.}");
+    preamble.close();
+    Program program(home.services());
+    AppTest::answerUserDialog([](OperatorDialog &dialog) { give(dialog, continueAtOnce()); });
+    ThreadPoolGate gate(PreamblePanel::readingThread()); // the preamble's read waits until the gate opens
+
+    program.start();
+    program.splash()->handOverNow();
+
+    MainWindow *main = program.mainWindow();
+    QVERIFY(main && main->isVisible());
+    QTest::keyClicks(callBox(*main), QStringLiteral("W5XYZ"));
+    QTest::keyClick(callBox(*main), Qt::Key_Return);
+    QCOMPARE(stationsList(*main)->count(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(main->preamble().isLoading());
+    QVERIFY(main->preamble().text()->document()->isEmpty());
+
+    gate.open();
+    QTRY_VERIFY(!main->preamble().isLoading());
+    QCOMPARE(main->preamble().text()->toPlainText(), QStringLiteral("Good evening, this is the Tuesday Night Net."));
+    QVERIFY(!main->preamble().notice()->isVisibleTo(&main->preamble()));
 }
 
 void StartupTest::closingSplashHandsOverAtOnce()

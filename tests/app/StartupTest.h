@@ -15,6 +15,7 @@ private slots:
     void dateValues();
     void splashGreetsAndHandsOver();
     void noNetControlLoadsMainWindowEarly();
+    void slowPreambleHoldsUpNothing();
     void closingSplashHandsOverAtOnce();
     void secondStartBringsForwardWhatIsUp();
     void sayingSize_data();

@@ -9,6 +9,10 @@ class PreamblePanelTest : public QObject
 private slots:
     void loads_data();
     void loads();
+    void noticeAboveTheText();
+    void loadReturnsBeforeTheFileIsRead();
+    void newerLoadTakesThePlace();
+    void closedWhileReading();
     void readOnlyForTheEarAndTheEye();
     void pipeLeavesThePanelEmptyAtOnce();
     void fontChooserOpensOn_data();

@@ -1,6 +1,5 @@
 #include "RtfReaderTest.h"
 
-#include "platform/DataFolder.h"
 #include "ui/RtfReader.h"
 
 #include <QColor>
@@ -10,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <limits>
 
 namespace {
 
@@ -39,6 +40,46 @@ QByteArray repeated(const char *text, int count)
 QString fromUtf8(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// A word as the reader gives it: a zero-width space after every LongestUnbrokenRun
+// characters, where a line may wrap.
+QString withPlacesToWrap(const QString &word)
+{
+    QStringList parts;
+    for (qsizetype at = 0; at < word.size(); at += RtfReader::LongestUnbrokenRun)
+        parts << word.mid(at, RtfReader::LongestUnbrokenRun);
+    return parts.join(QChar(0x200B));
+}
+
+// `runs` one-letter groups, each with its own size and colour, as a word processor writes
+// text styled letter by letter: one unbroken word, or a paragraph after every tenth run.
+QByteArray styleRuns(int runs, bool paragraphs)
+{
+    QByteArray rtf = R"({\rtf1{\colortbl;\red200\green0\blue0;\red0\green0\blue200;\red0\green120\blue0;})";
+    for (int run = 0; run < runs; ++run) {
+        rtf += "{\\fs" + QByteArray::number(20 + 2 * (run % 4)) + "\\cf" + QByteArray::number(1 + run % 3) + " x}";
+        if (paragraphs && run % 10 == 9)
+            rtf += "\\par ";
+    }
+    return rtf + "}";
+}
+
+// The least of three times, in milliseconds, to read the document and lay it out at a
+// panel's width, as showing it does; the least is the one the machine's load spoilt least.
+qint64 readAndLayOutMs(const QByteArray &rtf)
+{
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        QTextDocument document;
+        document.setTextWidth(380);
+        RtfReader::read(rtf, document);
+        document.size();
+        least = std::min(least, timer.elapsed());
+    }
+    return least;
 }
 
 } // namespace
@@ -88,6 +129,13 @@ void RtfReaderTest::text_data()
     QTest::newRow("binary blob of no length") << QByteArray(R"({\rtf1 a\bin b})") << "ab";
     QTest::newRow("binary bytes inside a fallback") << QByteArray(R"({\rtf1 \u233\bin2 ??x})") << fromUtf8("\u00E9x");
     QTest::newRow("unknown words") << QByteArray(R"({\rtf1\ansi\ansicpg1252\deff0\nouicompat\viewkind4 a\sl240\slmult1 b\'})") << "ab";
+    const QByteArray x200 = repeated("x", 200);
+    QTest::newRow("a long word gets places to wrap")
+        << "{\\rtf1 " + x200 + x200 + "xy}" << withPlacesToWrap(QString(400, u'x') + "xy");
+    QTest::newRow("a space starts the count again") << "{\\rtf1 " + x200 + " " + x200 + "}" << QString(x200 + " " + x200);
+    QTest::newRow("so does a paragraph") << "{\\rtf1 " + x200 + "\\par " + x200 + "}" << QString(x200 + "\n" + x200);
+    QTest::newRow("a surrogate pair is never split") << "{\\rtf1 " + repeated("x", 199) + "\\u-10179?\\u-8704?x}"
+                                                     << QString(199, u'x') + fromUtf8("\U0001F600\u200Bx");
     QTest::newRow("text after the document") << QByteArray(R"({\rtf1 a}b{c})") << "a";
     QTest::newRow("unclosed group keeps its text") << QByteArray(R"({\rtf1 a{\b b)") << "ab";
     QTest::newRow("leading white space") << QByteArray("\r\n {\\rtf1 a}") << "a";
@@ -283,31 +331,6 @@ void RtfReaderTest::readingReplacesTheDocument()
     QVERIFY(document.isEmpty());
 }
 
-void RtfReaderTest::missingFileGivesEmptyDocument()
-{
-    QTextDocument document;
-    document.setPlainText(QStringLiteral("old"));
-    QVERIFY(!RtfReader::readFile(QStringLiteral("/nonexistent/TNPreamble.rtf"), document));
-    QVERIFY(document.isEmpty());
-}
-
-void RtfReaderTest::samplePreamble()
-{
-    QTextDocument document;
-    QVERIFY(RtfReader::readFile(shippedDataFolder(QStringLiteral(KESTRELO_EXECUTABLE_DIR)) + QStringLiteral("/TNPreamble.rtf"), document));
-    const QString text = document.toPlainText();
-    QVERIFY(text.contains(QStringLiteral("Tuesday Night Net")));
-    QVERIFY(text.contains(QStringLiteral("Brellin Amateur Radio Association")));
-    QVERIFY(!text.contains(QLatin1Char('\\')));
-    QVERIFY(!text.contains(QLatin1Char('{')));
-    QVERIFY(document.blockCount() > 5);
-
-    const QTextCharFormat heading = formatAt(document, 0);
-    QCOMPARE(heading.fontWeight(), int(QFont::Bold));
-    QVERIFY(heading.hasProperty(QTextFormat::ForegroundBrush));
-    QCOMPARE(int(document.firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
-}
-
 void RtfReaderTest::hostileInput_data()
 {
     QTest::addColumn<QByteArray>("rtf");
@@ -338,7 +361,7 @@ void RtfReaderTest::hostileInput_data()
     QTest::newRow("hex cut short at the end") << QByteArray("{\\rtf1 a\\'4") << "a" << false;
     QTest::newRow("20,000 paragraphs") << "{\\rtf1" + repeated("\\par", 20000) + "}" << QString(20000, u'\n') << true;
     QTest::newRow("20,000 style changes") << "{\\rtf1" + repeated("\\b a\\b0 b", 20000) + "}"
-                                          << QString(QStringLiteral("ab")).repeated(20000) << true;
+                                          << withPlacesToWrap(QStringLiteral("ab").repeated(20000)) << true;
 }
 
 void RtfReaderTest::hostileInput()
@@ -382,6 +405,27 @@ void RtfReaderTest::randomBytes()
     timer.start();
     RtfReader::read(rtf, document);
     QVERIFY2(timer.elapsed() < TimeBudgetMs, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
-    // Every character read costs at least one byte of input.
-    QVERIFY(document.characterCount() <= rtf.size() + 1);
+    // Every character read costs at least one byte of input, but for the places to wrap
+    // that the reader puts into long words.
+    QVERIFY(document.characterCount() <= rtf.size() + rtf.size() / RtfReader::LongestUnbrokenRun + 1);
+}
+
+// Three times the runs in one paragraph must cost about three times as much, never nine;
+// and about what the same runs split into short paragraphs cost, measured alongside so
+// that the machine's load does not matter. A cost growing with the paragraph's square
+// breaks both by far.
+void RtfReaderTest::styleRunsCostLinearTime()
+{
+    const qint64 tenThousand = readAndLayOutMs(styleRuns(10000, false));
+    const qint64 thirtyThousand = readAndLayOutMs(styleRuns(30000, false));
+    const qint64 inParagraphs = readAndLayOutMs(styleRuns(30000, true));
+    const QString took = QStringLiteral("in one paragraph 10,000 runs took %1 ms and 30,000 took %2 ms; "
+                                        "30,000 in paragraphs took %3 ms")
+                             .arg(tenThousand)
+                             .arg(thirtyThousand)
+                             .arg(inParagraphs);
+    qInfo().noquote() << took;
+    QVERIFY2(thirtyThousand <= 5 * std::max<qint64>(tenThousand, 20), qPrintable(took));
+    QVERIFY2(thirtyThousand <= 4 * std::max<qint64>(inParagraphs, 20), qPrintable(took));
+    QVERIFY2(thirtyThousand < 3000, qPrintable(took));
 }

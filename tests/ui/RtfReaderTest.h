@@ -19,10 +19,9 @@ private slots:
     void alignment();
     void emptyParagraphKeepsItsSize();
     void readingReplacesTheDocument();
-    void missingFileGivesEmptyDocument();
-    void samplePreamble();
     void hostileInput_data();
     void hostileInput();
     void randomBytes_data();
     void randomBytes();
+    void styleRunsCostLinearTime();
 };

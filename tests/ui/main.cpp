@@ -2,6 +2,7 @@
 #include "FontSizeRulesTest.h"
 #include "MainWindowGeometryTest.h"
 #include "OptionsMenuTest.h"
+#include "PreambleFileTest.h"
 #include "PreamblePanelTest.h"
 #include "RtfReaderTest.h"
 #include "TestHome.h"
@@ -11,5 +12,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, FittedTextTest, RtfReaderTest, PreamblePanelTest>(argc, argv);
+    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, FittedTextTest, RtfReaderTest,
+                    PreambleFileTest, PreamblePanelTest>(argc, argv);
 }
