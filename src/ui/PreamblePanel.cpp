@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPromise>
 #include <QTextCharFormat>
@@ -140,12 +141,19 @@ bool PreamblePanel::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The line sits in the frame's room above the text, as wide as the text, in a print that
-// fits that room; what does not fit ends in an ellipsis and the whole line is its tip.
+// fits that room and, down to a readable size, the text's width; what still does not fit
+// ends in an ellipsis, and the whole line is its tip.
 void PreamblePanel::placeNotice()
 {
+    constexpr int SmallestPixels = 9;
     const int room = std::max(text_->y(), 0);
-    QFont font;
-    font.setPixelSize(std::max(room / 2, 9));
+    QFont font = this->font();
+    font.setBold(false);
+    const int pixels = std::max(room / 2, SmallestPixels);
+    font.setPixelSize(pixels);
+    const int wide = QFontMetrics(font).horizontalAdvance(noticeText_);
+    if (wide > text_->width())
+        font.setPixelSize(std::max(pixels * text_->width() / wide, SmallestPixels));
     notice_->setFont(font);
     notice_->setGeometry(text_->x(), 0, text_->width(), room);
     notice_->setText(notice_->fontMetrics().elidedText(noticeText_, Qt::ElideRight, text_->width()));
