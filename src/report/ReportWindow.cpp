@@ -145,7 +145,10 @@ void ReportWindow::savePdf(const QString &path)
     // Made in memory and written whole, so a full disk never leaves half a report (or
     // none, where an earlier one stood) without a word.
     QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
+    if (!pdf.open(QIODevice::WriteOnly)) {
+        tellPdfFailure(path, pdf.errorString());
+        return;
+    }
     {
         QPdfWriter writer(&pdf);
         writer.setPageLayout(printer_->pageLayout());
@@ -155,12 +158,21 @@ void ReportWindow::savePdf(const QString &path)
         writer.setCreator(printer_->creator());
         printOn(writer);
     }
-    if (const QString reason = WholeFileWriter::write(path, pdf.data()); !reason.isEmpty()) {
-        dialogs_.message(this, QString(),
-                         QStringLiteral("The report could not be saved to %1.\n\n%2")
-                             .arg(QDir::toNativeSeparators(path), reason),
-                         Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
+    // A writer that drew nothing would put an empty file over the old one.
+    if (pdf.data().isEmpty()) {
+        tellPdfFailure(path, QStringLiteral("The report could not be drawn as a PDF."));
+        return;
     }
+    if (const QString reason = WholeFileWriter::write(path, pdf.data()); !reason.isEmpty())
+        tellPdfFailure(path, reason);
+}
+
+void ReportWindow::tellPdfFailure(const QString &path, const QString &reason)
+{
+    dialogs_.message(this, QString(),
+                     QStringLiteral("The report could not be saved to %1.\n\n%2")
+                         .arg(QDir::toNativeSeparators(path), reason),
+                     Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
 }
 
 void ReportWindow::printOn(QPagedPaintDevice &device) const

@@ -48,6 +48,7 @@ public:
 private:
     void confirmMonth();
     void savePdf(const QString &path);
+    void tellPdfFailure(const QString &path, const QString &reason);
     ReportText currentReport() const;
 
     SettingsStore &store_;
