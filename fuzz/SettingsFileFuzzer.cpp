@@ -1,30 +1,33 @@
 // Writes arbitrary bytes as the settings file and runs what start-up reads from it: the
-// start-up window's decisions, the styles restored onto a small set of the main window's
-// controls, the options and the month's figures; then adds a net to the month as the
-// program's end does. Every size and figure read must stay in its bounds.
+// start-up window's decisions, the options, the month's figures and every font size and
+// colour the stored styles would give the main window's controls; then adds a net to the
+// month as the program's end does. Every size and figure read must stay in its bounds.
+//
+// The styles are checked through the size and colour rules the window applies, not on
+// widgets: setting a widget's font costs more than everything else here together, and the
+// rules are where a stored value is bounded.
 #include "app/NetIdentity.h"
 #include "app/SplashStartup.h"
 #include "platform/SettingsStore.h"
 #include "report/MonthlyTallies.h"
 #include "roster/CheckinOptions.h"
-#include "ui/Appearance.h"
+#include "ui/ColourValue.h"
+#include "ui/FontSizeRules.h"
 #include "ui/OptionsMenu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
+
+using FontSizeRules::Occasion;
 
 QTemporaryDir *workFolder;
 
@@ -32,38 +35,6 @@ void check(bool condition)
 {
     if (!condition)
         std::abort();
-}
-
-template <typename Control>
-void add(QWidget &parent, const char *name)
-{
-    auto *control = new Control(&parent);
-    control->setObjectName(QLatin1String(name));
-}
-
-// The styled controls of each group, by the names stored styles know them by.
-std::unique_ptr<QWidget> controls()
-{
-    auto window = std::make_unique<QWidget>();
-    for (const char *name : {"lst1", "lstNF"})
-        add<QListWidget>(*window, name);
-    for (const char *name : {"TxtChkin", "txtCall"})
-        add<QLineEdit>(*window, name);
-    for (const char *name : {"Label1", "Label3", "Label5", "lblCS", "lblMode", "lblNetMgr", "lblNetCtl", "lblChkins"})
-        add<QLabel>(*window, name);
-    for (const char *name : {"fraFormData", "fraAdd", "Fra1"})
-        add<QGroupBox>(*window, name);
-    add<QLabel>(*window->findChild<QWidget *>(QStringLiteral("fraAdd")), "LblNew");
-    return window;
-}
-
-void checkStyles(const QWidget &window, const Appearance &appearance)
-{
-    check(appearance.controlsFontSize >= 1 && appearance.controlsFontSize <= 288);
-    for (const QWidget *control : window.findChildren<QWidget *>()) {
-        const double points = control->font().pointSizeF();
-        check(points == -1 || (points >= 1 && points <= 288));
-    }
 }
 
 void checkFigures(const SettingsStore &store, qint64 more)
@@ -74,12 +45,72 @@ void checkFigures(const SettingsStore &store, qint64 more)
     }
 }
 
+void runStartup(SettingsStore &store, size_t size)
+{
+    // The first ten days of a month hold the reminder and its re-arming.
+    NetIdentity identity;
+    SplashStartup startup(store, identity);
+    startup.run(QStringLiteral("%1").arg(size % 10 + 1, 2, 10, QLatin1Char('0')),
+                [&identity](const QString &name, const QString &call) {
+                    identity.userName = name.isEmpty() ? QStringLiteral("JOE") : name.toUpper();
+                    identity.userCall = call.isEmpty() ? QStringLiteral("K5ABC") : call.toUpper();
+                    identity.userIsNetControl = true;
+                },
+                [] {});
+}
+
+void checkSizes(const QString &storedSize, std::initializer_list<Occasion> occasions)
+{
+    for (const Occasion occasion : occasions) {
+        for (const FontSizeRules::ControlFontSize &size : FontSizeRules::sizesFor(occasion, storedSize))
+            check(size.points >= FontSizeRules::smallestPoints && size.points <= FontSizeRules::largestPoints);
+    }
+}
+
+void checkStyles(const SettingsStore &store)
+{
+    const QString screen = QStringLiteral("Screen");
+    const QString form = QStringLiteral("Form");
+    const QString formData = QStringLiteral("FormData");
+    const QString size = QStringLiteral("Size");
+
+    const int controlsSize = FontSizeRules::controlsFontSize(store.readSetting(screen, size));
+    check(controlsSize >= FontSizeRules::smallestPoints && controlsSize <= FontSizeRules::largestPoints);
+    checkSizes(store.readSetting(screen, size), {Occasion::StartScreen, Occasion::MaximisedScreen});
+    checkSizes(store.readSetting(form, size), {Occasion::StartForm, Occasion::MaximisedForm});
+    checkSizes(store.readSetting(formData, size), {Occasion::StartFormData, Occasion::MaximisedFormData});
+
+    const QStringList colours = {store.readSetting(screen, QStringLiteral("FGColor")),
+                                 store.readSetting(screen, QStringLiteral("BGColor")),
+                                 store.readSetting(form, QStringLiteral("FGColor")),
+                                 store.readSetting(form, QStringLiteral("BGColor")),
+                                 store.readSetting(formData, QStringLiteral("FontColor"))};
+    for (const QString &text : colours) {
+        if (const std::optional<QColor> colour = ColourValue::fromText(text))
+            check(colour->isValid());
+    }
+}
+
+void restoreOptions(SettingsStore &store)
+{
+    CheckinOptions options;
+    QAction entries[4];
+    for (QAction &entry : entries)
+        entry.setCheckable(true);
+    OptionsMenu menu({&entries[0], &entries[1], &entries[2], &entries[3]}, options, store);
+    menu.restoreOptions();
+    check(options.autoInsert == !entries[1].isChecked());
+}
+
 } // namespace
 
-// The font library keeps a few blocks for the life of the process; they are not ours.
-extern "C" const char *__lsan_default_suppressions()
+extern "C" const char *__asan_default_options()
 {
-    return "leak:libfontconfig.so\n";
+    // Each run makes over a thousand small allocations: recording thirty frames for each,
+    // and a quarantine of freed blocks larger than many runs together, would take most of
+    // the run's time. A fault's own stack is reported whole all the same; for the full
+    // allocation stacks, replay a saved case with ASAN_OPTIONS=malloc_context_size=30.
+    return "malloc_context_size=2:quarantine_size_mb=16";
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -101,44 +132,30 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // A fresh name each time: a file rewritten within the same instant at the same size
-    // could otherwise be taken for the one read before.
-    static int run = 0;
-    const QString path = workFolder->filePath(QStringLiteral("DORVA%1.ini").arg(++run));
+    // One file name for every run keeps the settings library's cache of parsed files at one
+    // entry (a new name each run grows it, and libFuzzer then hunts for a leak after every
+    // run); a new modification time each run makes it read the new bytes.
+    static qint64 run = 0;
+    const QString path = workFolder->filePath(QStringLiteral("DORVA.ini"));
     {
         QFile file(path);
         check(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char *>(data), qint64(size));
+        check(file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + 10 * ++run),
+                               QFileDevice::FileModificationTime));
     }
     SettingsStore store(path);
-    checkFigures(store, 0);
-
-    // The first ten days of a month hold the reminder and its re-arming.
-    NetIdentity identity;
-    SplashStartup startup(store, identity);
-    startup.run(QStringLiteral("%1").arg(size % 10 + 1, 2, 10, QLatin1Char('0')),
-                [&identity](const QString &name, const QString &call) {
-                    identity.userName = name.isEmpty() ? QStringLiteral("JOE") : name.toUpper();
-                    identity.userCall = call.isEmpty() ? QStringLiteral("K5ABC") : call.toUpper();
-                    identity.userIsNetControl = true;
-                },
-                [] {});
-
-    std::unique_ptr<QWidget> window = controls();
-    Appearance appearance(*window, *window);
-    appearance.restore(store);
-    checkStyles(*window, appearance);
-
-    CheckinOptions options;
-    QAction entries[4];
-    for (QAction &entry : entries)
-        entry.setCheckable(true);
-    OptionsMenu menu({&entries[0], &entries[1], &entries[2], &entries[3]}, options, store);
-    menu.restoreOptions();
-    check(options.autoInsert == !entries[1].isChecked());
-
-    addNetToMonth(store, 3);
-    checkFigures(store, 3);
+    {
+        // What start-up reads and what the end writes, as one batch: the file is parsed
+        // once and written once.
+        const SettingsStore::Batch batch(store);
+        checkFigures(store, 0);
+        runStartup(store, size);
+        checkStyles(store);
+        restoreOptions(store);
+        addNetToMonth(store, 3);
+        checkFigures(store, 3);
+    }
     QFile::remove(path);
     return 0;
 }
