@@ -12,9 +12,9 @@
 #include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sounds.h"
-#include "roster/CheckinDesk.h"
+#include "checkin/CheckinDesk.h"
 #include "roster/NearMatchFinder.h"
-#include "roster/StationsPanel.h"
+#include "checkin/StationsPanel.h"
 #include "roster/Roster.h"
 
 #include <QAction>

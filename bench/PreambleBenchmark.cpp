@@ -3,8 +3,8 @@
 // read and layout of preambles with many style changes, in one paragraph and split into
 // paragraphs, whose cost must grow with the file and no faster.
 #include "platform/DataFolder.h"
-#include "ui/PreambleFile.h"
-#include "ui/RtfReader.h"
+#include "appearance/PreambleFile.h"
+#include "appearance/RtfReader.h"
 
 #include <QTextDocument>
 

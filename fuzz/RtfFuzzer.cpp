@@ -2,7 +2,7 @@
 // reading ends, every character of the document costs at least one byte of input (but for
 // the places to wrap put into long words), and a second read into the same document gives
 // the same text.
-#include "ui/RtfReader.h"
+#include "appearance/RtfReader.h"
 
 #include <QTextDocument>
 

@@ -11,9 +11,9 @@
 #include "platform/SettingsStore.h"
 #include "report/MonthlyTallies.h"
 #include "roster/CheckinOptions.h"
-#include "ui/ColourValue.h"
-#include "ui/FontSizeRules.h"
-#include "ui/OptionsMenu.h"
+#include "appearance/ColourValue.h"
+#include "appearance/FontSizeRules.h"
+#include "appearance/OptionsMenu.h"
 
 #include <QAction>
 #include <QApplication>

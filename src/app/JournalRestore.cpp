@@ -3,9 +3,9 @@
 #include "NetInfoPanel.h"
 #include "journal/NetJournal.h"
 #include "platform/Dialogs.h"
-#include "roster/CheckinDesk.h"
+#include "checkin/CheckinDesk.h"
 #include "roster/CheckinSession.h"
-#include "roster/StationsPanel.h"
+#include "checkin/StationsPanel.h"
 
 #include <QDir>
 #include <QHash>

@@ -5,7 +5,7 @@
 #include "StartupValues.h"
 #include "roster/CheckinOptions.h"
 #include "roster/CheckinSession.h"
-#include "ui/ControlScaling.h"
+#include "appearance/ControlScaling.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "MainWindowSessionView.h"
 
 #include "NetInfoPanel.h"
-#include "roster/StationsPanel.h"
+#include "checkin/StationsPanel.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "NetInfoPanel.h"
 
 #include "platform/SettingsStore.h"
-#include "ui/BoundedLabel.h"
-#include "ui/NamedWidgets.h"
+#include "widgets/BoundedLabel.h"
+#include "widgets/NamedWidgets.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "NetInfoPanel.h"
 #include "journal/NetJournal.h"
 #include "members/MemberEditor.h"
-#include "roster/CheckinDesk.h"
+#include "checkin/CheckinDesk.h"
 #include "roster/CheckinSession.h"
 #include "roster/MemberRecord.h"
-#include "roster/StationsPanel.h"
+#include "checkin/StationsPanel.h"
 #include "sessions/SessionFiles.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "NetIdentity.h"
 #include "ScreenCentre.h"
 #include "platform/SettingsStore.h"
-#include "ui/NamedWidgets.h"
+#include "widgets/NamedWidgets.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
 #include "report/MonthlyTallies.h"
-#include "ui/Appearance.h"
+#include "appearance/Appearance.h"
 
 ProgramEnd::ProgramEnd(AppServices &services, Appearance &appearance)
     : services_(services), appearance_(appearance)

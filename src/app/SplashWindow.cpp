@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
-#include "ui/BoundedLabel.h"
+#include "widgets/BoundedLabel.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -7,14 +7,14 @@
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
 #include "roster/CallSign.h"
-#include "roster/CheckinDesk.h"
+#include "checkin/CheckinDesk.h"
 #include "roster/CheckinOptions.h"
 #include "roster/CheckinSession.h"
 #include "roster/MemberRecord.h"
-#include "roster/StationsPanel.h"
+#include "checkin/StationsPanel.h"
 #include "roster/StatusText.h"
 #include "roster/TypedTextFilter.h"
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QLabel>

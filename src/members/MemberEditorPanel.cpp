@@ -1,7 +1,7 @@
 #include "MemberEditorPanel.h"
 
-#include "roster/WideCaretLineEdit.h"
-#include "ui/NamedWidgets.h"
+#include "widgets/WideCaretLineEdit.h"
+#include "widgets/NamedWidgets.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "OperatorFocus.h"
 
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 
 #include <QFocusEvent>
 

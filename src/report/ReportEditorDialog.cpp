@@ -4,7 +4,7 @@
 #include "MonthlyTallies.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
-#include "ui/NamedWidgets.h"
+#include "widgets/NamedWidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -10,7 +10,7 @@
 #include "platform/FileName.h"
 #include "platform/SettingsStore.h"
 #include "platform/WholeFileWriter.h"
-#include "ui/NamedWidgets.h"
+#include "widgets/NamedWidgets.h"
 
 #include <QBuffer>
 #include <QDir>

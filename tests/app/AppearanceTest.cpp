@@ -5,10 +5,10 @@
 #include "app/NetInfoPanel.h"
 #include "app/MainWindow.h"
 #include "MainWindowParts.h"
-#include "roster/SearchResultsPanel.h"
-#include "roster/WideCaretLineEdit.h"
-#include "ui/Appearance.h"
-#include "ui/ColourValue.h"
+#include "checkin/SearchResultsPanel.h"
+#include "widgets/WideCaretLineEdit.h"
+#include "appearance/Appearance.h"
+#include "appearance/ColourValue.h"
 #include "app/MainMenu.h"
 #include <QAction>
 

@@ -5,13 +5,13 @@
 #include "TestHome.h"
 #include "app/MainWindow.h"
 #include "app/NetInfoPanel.h"
-#include "roster/WideCaretLineEdit.h"
-#include "ui/Appearance.h"
-#include "ui/ColourValue.h"
-#include "ui/ControlStyle.h"
-#include "ui/FormatCommands.h"
-#include "ui/LayoutSurface.h"
-#include "ui/PreamblePanel.h"
+#include "widgets/WideCaretLineEdit.h"
+#include "appearance/Appearance.h"
+#include "appearance/ColourValue.h"
+#include "appearance/ControlStyle.h"
+#include "appearance/FormatCommands.h"
+#include "appearance/LayoutSurface.h"
+#include "appearance/PreamblePanel.h"
 
 #include <QApplication>
 #include <QFile>

@@ -13,10 +13,10 @@
 #include "platform/FileSizeSignal.h"
 #include "members/MemberEditor.h"
 #include "members/MemberEditorPanel.h"
-#include "roster/CheckinDesk.h"
+#include "checkin/CheckinDesk.h"
 #include "roster/StatusText.h"
-#include "roster/WideCaretLineEdit.h"
-#include "ui/NoticeBar.h"
+#include "widgets/WideCaretLineEdit.h"
+#include "appearance/NoticeBar.h"
 
 #include <QAction>
 #include <QApplication>

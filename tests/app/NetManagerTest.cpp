@@ -8,7 +8,7 @@
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "MainWindowParts.h"
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QApplication>

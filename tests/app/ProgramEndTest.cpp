@@ -10,7 +10,7 @@
 #include "MainWindowParts.h"
 #include "journal/JournalReader.h"
 #include "journal/NetJournal.h"
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 #include "sessions/SessionFiles.h"
 
 #include <QAction>

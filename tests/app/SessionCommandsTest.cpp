@@ -8,7 +8,7 @@
 #include "members/MemberEditorPanel.h"
 #include "report/ReportEditorDialog.h"
 #include "report/ReportWindow.h"
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "app/Program.h"
 #include "app/SettingsWriteNotice.h"
 #include "app/SplashWindow.h"
-#include "ui/Appearance.h"
+#include "appearance/Appearance.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,9 +11,9 @@
 #include "MainWindowParts.h"
 #include "app/OperatorDialog.h"
 #include "app/SplashWindow.h"
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 #include "timing/IdentificationTimer.h"
-#include "ui/PreamblePanel.h"
+#include "appearance/PreamblePanel.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -8,8 +8,8 @@
 #include "MainWindowParts.h"
 #include "app/OperatorDialog.h"
 #include "app/SplashWindow.h"
-#include "roster/WideCaretLineEdit.h"
-#include "ui/Appearance.h"
+#include "widgets/WideCaretLineEdit.h"
+#include "appearance/Appearance.h"
 
 #include <QFile>
 #include <QLabel>

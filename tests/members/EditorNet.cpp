@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "MainWindowParts.h"
 #include "members/MemberEditorPanel.h"
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QListWidget>

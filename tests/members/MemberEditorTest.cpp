@@ -7,7 +7,7 @@
 #include "MainWindowParts.h"
 #include "members/MemberEditor.h"
 #include "members/MemberEditorPanel.h"
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 #include "timing/IdentificationTimer.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "members/MemberEditor.h"
 #include "members/MemberEditorPanel.h"
 #include "members/StationLineParts.h"
-#include "roster/WideCaretLineEdit.h"
+#include "widgets/WideCaretLineEdit.h"
 
 #include <QAction>
 #include <QFile>

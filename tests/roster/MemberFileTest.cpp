@@ -4,7 +4,7 @@
 #include "TestHome.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
-#include "roster/CheckinDesk.h"
+#include "checkin/CheckinDesk.h"
 #include "roster/Roster.h"
 #include "roster/StatusText.h"
 #include "roster/Windows1252.h"

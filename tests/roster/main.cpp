@@ -1,6 +1,4 @@
-#include "CallBoxTest.h"
 #include "CallSignTest.h"
-#include "CheckinWindowTest.h"
 #include "MemberFileTest.h"
 #include "NearMatchTest.h"
 #include "TestHome.h"
@@ -10,5 +8,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<CallSignTest, CallBoxTest, MemberFileTest, NearMatchTest, CheckinWindowTest>(argc, argv);
+    return runTests<CallSignTest, MemberFileTest, NearMatchTest>(argc, argv);
 }

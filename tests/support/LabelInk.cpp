@@ -1,6 +1,6 @@
 #include "LabelInk.h"
 
-#include "ui/FittedText.h"
+#include "widgets/FittedText.h"
 
 #include <QImage>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "app/NetInfoPanel.h"
 #include "members/MemberEditorPanel.h"
-#include "roster/SearchResultsPanel.h"
-#include "roster/WideCaretLineEdit.h"
+#include "checkin/SearchResultsPanel.h"
+#include "widgets/WideCaretLineEdit.h"
 
 #include <QtGlobal>
 

@@ -4,8 +4,8 @@
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "MainWindowParts.h"
-#include "roster/CheckinDesk.h"
-#include "roster/WideCaretLineEdit.h"
+#include "checkin/CheckinDesk.h"
+#include "widgets/WideCaretLineEdit.h"
 #include "timing/IdentificationTimer.h"
 
 #include <QAction>

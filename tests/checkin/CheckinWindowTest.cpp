@@ -5,9 +5,9 @@
 #include "app/NetInfoPanel.h"
 #include "app/MainWindow.h"
 #include "MainWindowParts.h"
-#include "roster/CheckinDesk.h"
-#include "roster/SearchResultsPanel.h"
-#include "roster/WideCaretLineEdit.h"
+#include "checkin/CheckinDesk.h"
+#include "checkin/SearchResultsPanel.h"
+#include "widgets/WideCaretLineEdit.h"
 #include "timing/IdentificationTimer.h"
 
 #include <QAction>

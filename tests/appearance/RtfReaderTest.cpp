@@ -1,6 +1,6 @@
 #include "RtfReaderTest.h"
 
-#include "ui/RtfReader.h"
+#include "appearance/RtfReader.h"
 
 #include <QColor>
 #include <QElapsedTimer>

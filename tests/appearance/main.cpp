@@ -1,4 +1,3 @@
-#include "FittedTextTest.h"
 #include "FontSizeRulesTest.h"
 #include "MainWindowGeometryTest.h"
 #include "OptionsMenuTest.h"
@@ -12,6 +11,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, FittedTextTest, RtfReaderTest,
-                    PreambleFileTest, PreamblePanelTest>(argc, argv);
+    return runTests<OptionsMenuTest, MainWindowGeometryTest, FontSizeRulesTest, RtfReaderTest, PreambleFileTest,
+                    PreamblePanelTest>(argc, argv);
 }

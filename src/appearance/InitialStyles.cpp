@@ -2,7 +2,7 @@
 
 #include "ColourValue.h"
 #include "ControlStyle.h"
-#include "FittedText.h"
+#include "widgets/FittedText.h"
 
 #include <QLabel>
 #include <QStringList>

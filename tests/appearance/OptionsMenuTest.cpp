@@ -6,8 +6,8 @@
 #include "app/StartupValues.h"
 #include "app/MainWindow.h"
 #include "MainWindowParts.h"
-#include "roster/WideCaretLineEdit.h"
-#include "ui/OptionsMenu.h"
+#include "widgets/WideCaretLineEdit.h"
+#include "appearance/OptionsMenu.h"
 
 #include <QAction>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "TestHome.h"
 #include "ThreadPoolGate.h"
 #include "platform/DataFolder.h"
-#include "ui/PreamblePanel.h"
+#include "appearance/PreamblePanel.h"
 
 #include <QCoreApplication>
 #include <QDir>

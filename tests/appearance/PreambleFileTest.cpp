@@ -2,7 +2,7 @@
 
 #include "TestHome.h"
 #include "platform/DataFolder.h"
-#include "ui/PreambleFile.h"
+#include "appearance/PreambleFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckinOutcome.h"
+#include "roster/CheckinOutcome.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "WideCaretLineEdit.h"
 
-#include "TypedTextFilter.h"
+#include "roster/TypedTextFilter.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "CheckinPanel.h"
 
-#include "TypedTextFilter.h"
-#include "WideCaretLineEdit.h"
-#include "ui/BoundedLabel.h"
+#include "roster/TypedTextFilter.h"
+#include "widgets/WideCaretLineEdit.h"
+#include "widgets/BoundedLabel.h"
 
 #include <QLabel>
 

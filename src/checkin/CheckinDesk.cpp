@@ -1,13 +1,13 @@
 #include "CheckinDesk.h"
 
-#include "CheckinOptions.h"
+#include "roster/CheckinOptions.h"
 #include "CheckinPanel.h"
-#include "CheckinSession.h"
-#include "MemberRecord.h"
+#include "roster/CheckinSession.h"
+#include "roster/MemberRecord.h"
 #include "SearchResultsPanel.h"
 #include "StationsPanel.h"
-#include "StatusText.h"
-#include "WideCaretLineEdit.h"
+#include "roster/StatusText.h"
+#include "widgets/WideCaretLineEdit.h"
 #include "platform/Sounds.h"
 
 #include <QAccessible>

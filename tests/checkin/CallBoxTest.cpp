@@ -1,7 +1,7 @@
 #include "CallBoxTest.h"
 
-#include "roster/CheckinPanel.h"
-#include "roster/WideCaretLineEdit.h"
+#include "checkin/CheckinPanel.h"
+#include "widgets/WideCaretLineEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

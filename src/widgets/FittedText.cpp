@@ -1,6 +1,6 @@
 #include "FittedText.h"
 
-#include "FontSizeRules.h"
+#include "appearance/FontSizeRules.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #include "FittedTextTest.h"
 
 #include "LabelInk.h"
-#include "ui/BoundedLabel.h"
-#include "ui/FittedText.h"
+#include "widgets/BoundedLabel.h"
+#include "widgets/FittedText.h"
 
 #include <QLabel>
 #include <QTest>

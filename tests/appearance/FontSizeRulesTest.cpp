@@ -1,6 +1,6 @@
 #include "FontSizeRulesTest.h"
 
-#include "ui/FontSizeRules.h"
+#include "appearance/FontSizeRules.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "MainWindowGeometryTest.h"
 
-#include "ui/ControlScaling.h"
-#include "ui/MainWindowGeometry.h"
-#include "ui/Twips.h"
+#include "appearance/ControlScaling.h"
+#include "appearance/MainWindowGeometry.h"
+#include "appearance/Twips.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,0 +1,11 @@
+#include "CallBoxTest.h"
+#include "CheckinWindowTest.h"
+#include "TestHome.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return runTests<CallBoxTest, CheckinWindowTest>(argc, argv);
+}
