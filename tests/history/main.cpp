@@ -1,0 +1,10 @@
+#include "AttendancePeriodTest.h"
+#include "TestHome.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return runTests<AttendancePeriodTest>(argc, argv);
+}
