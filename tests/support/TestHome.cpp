@@ -6,10 +6,11 @@
 #include <QFile>
 
 TestHome::TestHome()
-    : settings(QString()), oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME"))
+    : settings(QString()), oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")), oldData_(qgetenv("XDG_DATA_HOME"))
 {
     qputenv("HOME", path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (path() + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (path() + QStringLiteral("/.local/share")).toLocal8Bit());
     settings = SettingsStore(SettingsStore::defaultFilePath());
     QDir().mkpath(folders().programFolder());
 }
@@ -18,6 +19,10 @@ TestHome::~TestHome()
 {
     qputenv("HOME", oldHome_);
     qputenv("XDG_CONFIG_HOME", oldConfig_);
+    if (oldData_.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData_);
 }
 
 QByteArray TestHome::recordBytes(const QString &call, const QString &name, const QString &qth)

@@ -49,6 +49,7 @@ private:
     QTemporaryDir dir_;
     QByteArray oldHome_;
     QByteArray oldConfig_;
+    QByteArray oldData_;
 };
 
 // Runs several test objects in one executable; returns non-zero when any failed.

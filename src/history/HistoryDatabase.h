@@ -1,0 +1,82 @@
+#pragma once
+
+#include "AttendanceReport.h"
+#include "ExpectedStation.h"
+#include "HistoryLocation.h"
+#include "HistoryNet.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+class QSqlQuery;
+
+// A member of the member file, as the attendance needs it.
+struct KnownMember
+{
+    QString call;
+    QString name;
+};
+
+// The club's net history in one database, SQLite or PostgreSQL, through Qt SQL: the same
+// tables and the same queries on both. Every net is written in one transaction, so a net
+// is in the history whole or not at all. Each call belongs to the thread that opened the
+// database. Every failure leaves a message naming the database and what failed.
+class HistoryDatabase
+{
+public:
+    explicit HistoryDatabase(HistoryLocation location);
+    ~HistoryDatabase();
+    HistoryDatabase(const HistoryDatabase &) = delete;
+    HistoryDatabase &operator=(const HistoryDatabase &) = delete;
+
+    // Connects and brings the tables up to this program's version. False, with the
+    // reason in errorText(), for a file that is no database, a damaged or locked one, a
+    // database of a later program, a server that cannot be reached or refuses the login.
+    bool open();
+    bool isOpen() const;
+    QString errorText() const { return error_; }
+    const HistoryLocation &location() const { return location_; }
+
+    // Writes the net, replacing the copy saved before under its key. `lastWrite` asks
+    // for the surest commit the engine has (the net has ended). The net's row id, or
+    // nothing when it could not be written (nothing of it is then changed).
+    std::optional<qint64> saveNet(const HistoryNet &net, bool lastWrite = false);
+
+    enum class ImportResult { Imported, Skipped, Failed };
+    // Adds a net read from a session log, unless a log of the same name and bytes was
+    // imported before.
+    ImportResult importNet(const QString &fileName, const QByteArray &sha256, const HistoryNet &net);
+
+    // The number of nets on record; nothing when it cannot be read.
+    std::optional<qint64> netCount();
+    // The nets of a period and the stations in them, for the attendance window.
+    std::optional<AttendanceReport> attendance(AttendancePeriod period, const QDate &today, int lapsedWeeks,
+                                               const QList<KnownMember> &members);
+    // The day each call was last heard, over every net but the one named.
+    std::optional<QHash<QString, QDate>> lastHeard(const QString &exceptNetKey = {});
+    // Stations heard in at least `atLeast` of the last `ofLast` nets before the one named.
+    std::optional<ExpectedStations> expectedStations(int atLeast, int ofLast, const QString &exceptNetKey = {});
+    // One net read back by its key (tests and exports).
+    std::optional<HistoryNet> net(const QString &key);
+
+private:
+    bool connect();
+    bool migrate();
+    int schemaVersion(bool *ok);
+    bool run(QSqlQuery &query, const QString &what);
+    bool exec(const QString &statement, const QString &what);
+    bool fail(const QString &what, const QString &reason);
+    std::optional<qint64> writeNet(const HistoryNet &net);
+    std::optional<qint64> findNet(const QString &key, bool *ok);
+    bool rollback();
+    bool ready();
+
+    HistoryLocation location_;
+    QString connectionName_;
+    QString error_;
+    bool ready_ = false;   // connected, with this program's tables
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "history/HistoryLocation.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+// The history's behaviour, the same on every engine: each engine's test gives a fresh,
+// empty database for every test function.
+class HistoryDatabaseTest : public QObject
+{
+    Q_OBJECT
+protected:
+    virtual HistoryLocation freshLocation() = 0;
+
+private slots:
+    void aNetSavedAgainReplacesItsCopy();
+    void attendanceOverAPeriod();
+    void expectedStationsAreThoseOftenHeard();
+    void lastHeardLeavesOutTheRunningNet();
+    void importAddsEachLogOnceAndRefusesNonLogs();
+    void cancelledImportLeavesWholeNets();
+    void aFailedWriteLeavesTheEarlierCopy();
+};
+
+class SqliteHistoryTest : public HistoryDatabaseTest
+{
+    Q_OBJECT
+protected:
+    HistoryLocation freshLocation() override;
+
+private slots:
+    void defaultFileIsInTheDataFolder();
+    void badFilesAreRefusedByName_data();
+    void badFilesAreRefusedByName();
+    void laterVersionIsRefusedAndLeftAlone();
+    void locationsFromTheCommandLine_data();
+    void locationsFromTheCommandLine();
+
+private:
+    QTemporaryDir folder_;
+    int made_ = 0;
+};
