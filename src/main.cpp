@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/Program.h"
+#include "history/HistoryService.h"
 #include "platform/Clock.h"
 #include "platform/QtClipboard.h"
 #include "platform/DataFolder.h"
@@ -14,6 +15,7 @@
 #include "platform/X11KeyboardLocks.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIcon>
@@ -28,6 +30,11 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("Roster for the net control station of an amateur-radio club's weekly net."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("history"),
+        QStringLiteral("Keep the net history for this run in <where>: sqlite:PATH, or a PostgreSQL address "
+                       "postgresql://user@host:5432/database (a password comes from ~/.pgpass or PGPASSFILE)."),
+        QStringLiteral("where")));
 }
 
 // --help and --version are answered before the window system is touched, so scripts and
@@ -98,7 +105,23 @@ int main(int argc, char *argv[])
     SystemClock clock;
     QtClipboard clipboard;
 
-    Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
+    HistoryLocation historyLocation = HistoryLocation::defaultFile();
+    if (parser.isSet(QStringLiteral("history"))) {
+        QString problem;
+        const std::optional<HistoryLocation> chosen = HistoryLocation::fromUri(parser.value(QStringLiteral("history")), &problem);
+        if (!chosen) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            return 1;
+        }
+        historyLocation = *chosen;
+    }
+    HistoryService history(historyLocation);
+    QObject::connect(&history, &HistoryService::writeFailed, [&dialogs](const QString &message) {
+        dialogs.message(nullptr, QStringLiteral("Net history"), message + QStringLiteral("\nThe net goes on; it is written at the next save."),
+                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation, Dialogs::Button::Ok);
+    });
+
+    Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard, &history});
     QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit);
     QObject::connect(&instance, &SingleInstance::showRequested, &program, &Program::bringForward);
     program.start();

@@ -12,6 +12,8 @@ class Sounds;
 // What the windows take from the machine, passed in so tests can stand in for each:
 // the settings store, sounds, message boxes and file choosers, the clock, the program's
 // folders, the keyboard's lock keys and the clipboard.
+class HistoryService;
+
 class AppServices
 {
 public:
@@ -22,4 +24,6 @@ public:
     Folders folders;
     KeyboardLocks &locks;
     Clipboard &clipboard;
+    // The net history; none in tests that do not need one.
+    HistoryService *history = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "MenuShortcutGuard.h"
 #include "NetCsvExport.h"
 #include "NetInfoPanel.h"
+#include "NetHistoryRecorder.h"
 #include "NetJournalRecorder.h"
 #include "journal/NetJournal.h"
 #include "ProgramEnd.h"
@@ -170,6 +171,10 @@ void MainWindow::connectCommands()
     connect(menu_->openLog, &QAction::triggered, sessionFiles_, &SessionFiles::open);
     connect(menu_->saveLog, &QAction::triggered, sessionFiles_, &SessionFiles::save);
     connect(menu_->saveLogAs, &QAction::triggered, sessionFiles_, &SessionFiles::saveAs);
+    if (services_.history) {
+        historyRecorder_ = new NetHistoryRecorder(*services_.history, *journal_, identity_, *sessionFiles_, services_.clock, this);
+        connect(sessionFiles_, &SessionFiles::saved, historyRecorder_, &NetHistoryRecorder::recordSaved);
+    }
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
     connect(menu_->reportEditor, &QAction::triggered, companions_, &CompanionWindows::openReportEditor);
@@ -269,8 +274,11 @@ void MainWindow::offerJournalRestore()
 {
     if (ended_ || !journal_->hasPendingRestore())
         return;
-    if (JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_}))
+    if (JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_})) {
+        if (historyRecorder_)
+            historyRecorder_->markRestored();
         onStationsReplaced();
+    }
     desk_->showWideCaret();
     desk_->focusCallBox();
 }
@@ -497,6 +505,8 @@ void MainWindow::endOrderly(JournalEnd journalEnd)
         return;
     if (!netInfo_->netControl().isEmpty() && !netInfo_->netManager().isEmpty())
         programEnd_->unload();
+    if (historyRecorder_)
+        historyRecorder_->recordEnded(programEnd_->netCounted());
     endProgram(journalEnd);
 }
 

@@ -26,6 +26,7 @@ class MemberEditorPanel;
 class MenuShortcutGuard;
 class NetInfoPanel;
 class NetJournal;
+class NetHistoryRecorder;
 class NetJournalRecorder;
 class NoticeBar;
 class OptionsMenu;
@@ -179,5 +180,6 @@ private:
     CompanionWindows *companions_;
     NetJournal *journal_;
     NetJournalRecorder *journalRecorder_;
+    NetHistoryRecorder *historyRecorder_ = nullptr;
     bool ended_ = false;
 };

@@ -28,7 +28,8 @@ ProgramEnd::Answer ProgramEnd::ask(QWidget *parent, const QString &title)
 bool ProgramEnd::askSaveSession(QWidget *parent, int checkins)
 {
     const Answer answer = ask(parent, QStringLiteral("SAVE SESSION"));
-    if (answer == Answer::Yes)
+    netCounted_ = answer == Answer::Yes;
+    if (netCounted_)
         addNetToMonth(services_.settings, checkins);
     return answer != Answer::Cancel;
 }

@@ -17,6 +17,8 @@ public:
 
     // "SAVE SESSION": Yes adds this net to the month's figures. True for Yes and No.
     bool askSaveSession(QWidget *parent, int checkins);
+    // Whether the last answer to the month's question added the net to the month.
+    bool netCounted() const { return netCounted_; }
     // The orderly end's writes: Caps Lock off, the appearance, then the first-run marker.
     void unload();
     // Reports the failure, then asks the same question under the program's title; Yes
@@ -34,4 +36,5 @@ private:
 
     AppServices &services_;
     Appearance &appearance_;
+    bool netCounted_ = false;
 };

@@ -2,6 +2,7 @@
 #include "FormatCommandsTest.h"
 #include "MainWindowLayoutTest.h"
 #include "NetCsvExportTest.h"
+#include "NetHistoryTest.h"
 #include "NetJournalWindowTest.h"
 #include "NetManagerTest.h"
 #include "ProgramEndTest.h"
@@ -24,5 +25,5 @@ int main(int argc, char *argv[])
         return NetJournalWindowTest::runNetToBeKilled(home);
     return runTests<StartupTest, NetManagerTest, ProgramEndTest, AppearanceTest, WholeNetTest, SettingsFileTest,
                     SessionCommandsTest, MainWindowLayoutTest, FormatCommandsTest, NetJournalWindowTest,
-                    NetCsvExportTest>(argc, argv);
+                    NetCsvExportTest, NetHistoryTest>(argc, argv);
 }

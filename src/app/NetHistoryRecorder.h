@@ -1,0 +1,37 @@
+#pragma once
+
+#include "history/HistoryNet.h"
+
+#include <QObject>
+
+class Clock;
+class HistoryService;
+class NetIdentity;
+class NetJournal;
+class SessionFiles;
+
+// Keeps the net history in step with the running net: the net as the journal holds it is
+// written on each Save and once more when the net ends, with whether the month counted
+// it. The writing happens on the history's own thread; a failure is told there.
+class NetHistoryRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    NetHistoryRecorder(HistoryService &history, const NetJournal &journal, const NetIdentity &identity,
+                       const SessionFiles &files, const Clock &clock, QObject *parent = nullptr);
+
+    void recordSaved();
+    void recordEnded(bool countedInMonth);
+    // The running net was brought back after a crash: it is the same net, restored.
+    void markRestored() { source_ = HistoryNet::Source::Restored; }
+
+private:
+    HistoryNet current() const;
+
+    HistoryService &history_;
+    const NetJournal &journal_;
+    const NetIdentity &identity_;
+    const SessionFiles &files_;
+    const Clock &clock_;
+    HistoryNet::Source source_ = HistoryNet::Source::Live;
+};

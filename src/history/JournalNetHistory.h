@@ -1,0 +1,21 @@
+#pragma once
+
+#include "HistoryNet.h"
+
+class JournalNet;
+
+// The running net, as its journal holds it, in the history's terms.
+namespace JournalNetHistory {
+
+struct Details
+{
+    QString netControlCall;
+    QString netControlName;
+    QString netManagerCall;
+    QString logFile;
+    HistoryNet::Source source = HistoryNet::Source::Live;
+};
+
+HistoryNet of(const JournalNet &net, const Details &details);
+
+} // namespace JournalNetHistory
