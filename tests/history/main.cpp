@@ -1,4 +1,5 @@
 #include "AttendancePeriodTest.h"
+#include "AttendanceWindowTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -6,5 +7,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<AttendancePeriodTest>(argc, argv);
+    return runTests<AttendancePeriodTest, AttendanceWindowTest>(argc, argv);
 }
