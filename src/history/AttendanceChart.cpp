@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QCursor>
 #include <QDateTimeAxis>
+#include <QEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QStackedWidget>
@@ -48,7 +49,7 @@ AttendanceChart::AttendanceChart(QWidget *parent)
     series_->setPointsVisible(true);
     days_ = new QDateTimeAxis;
     days_->setFormat(QStringLiteral("yyyy-MM-dd"));
-    days_->setTitleText(QStringLiteral("Net"));
+    days_->setTitleText(QStringLiteral("Day of the net"));
     checkins_ = new QValueAxis;
     checkins_->setLabelFormat(QStringLiteral("%.0f"));
     checkins_->setTickType(QValueAxis::TicksDynamic);
@@ -74,6 +75,8 @@ AttendanceChart::AttendanceChart(QWidget *parent)
     empty_->setAlignment(Qt::AlignCenter);
 
     pages_ = new QStackedWidget(this);
+    // Below this the axes' labels give way to ellipses.
+    pages_->setMinimumHeight(220);
     pages_->addWidget(view_);
     pages_->addWidget(empty_);
 
@@ -104,7 +107,6 @@ void AttendanceChart::showNets(const AttendanceReport &report)
     series_->replace(points);
 
     if (report.nets.isEmpty()) {
-        summary_->setText(noNets());
         summary_->hide();
         pages_->setCurrentWidget(empty_);
         view_->setAccessibleDescription(noNets());
@@ -118,22 +120,31 @@ void AttendanceChart::showNets(const AttendanceReport &report)
     pages_->setCurrentWidget(view_);
 }
 
+void AttendanceChart::changeEvent(QEvent *event)
+{
+    // A chart draws its colours whatever the widget's state: faded, it reads as greyed.
+    if (event->type() == QEvent::EnabledChange)
+        chart_->setOpacity(isEnabled() ? 1.0 : 0.4);
+    QWidget::changeEvent(event);
+}
+
 void AttendanceChart::fitAxes(const QList<NetAttendance> &nets)
 {
     const auto [earliest, latest] = std::minmax_element(
         nets.begin(), nets.end(), [](const NetAttendance &a, const NetAttendance &b) { return a.startedAt < b.startedAt; });
-    // Half a day each side keeps the first and last points off the chart's edges, and a
-    // single net still has a span to stand in.
-    constexpr qint64 HalfDay = 12 * 60 * 60;
-    days_->setRange(earliest->startedAt.addSecs(-HalfDay), latest->startedAt.addSecs(HalfDay));
-    const qint64 spanDays = earliest->startedAt.daysTo(latest->startedAt);
-    days_->setTickCount(int(std::clamp<qint64>(spanDays + 2, 2, 7)));
+    // A day, or a fortieth of the span, each side keeps the first and last points off the
+    // chart's edges; a single net stands in the middle of three days.
+    const qint64 span = earliest->startedAt.secsTo(latest->startedAt);
+    const qint64 margin = std::max<qint64>(24 * 60 * 60, span / 40);
+    days_->setRange(earliest->startedAt.addSecs(-margin), latest->startedAt.addSecs(margin));
+    const qint64 shownDays = (span + 2 * margin) / (24 * 60 * 60);
+    days_->setTickCount(int(std::clamp<qint64>(shownDays + 1, 3, 7)));
 
     const int highest = std::max_element(nets.begin(), nets.end(), [](const NetAttendance &a, const NetAttendance &b) {
                             return a.checkins < b.checkins;
                         })->checkins;
     const int step = tickStep(highest);
-    // One step of room above the busiest net, so its point never sits on the frame.
+    // Room above the busiest net, so its point never sits on the frame.
     checkins_->setTickInterval(step);
-    checkins_->setRange(0, (highest / step + 1) * step);
+    checkins_->setRange(0, step * std::max(1, int(std::ceil(highest * 1.1 / step))));
 }

@@ -27,6 +27,9 @@ public:
     static QString summary(int nets, double average);
     static QString noNets() { return QStringLiteral("No nets in this period."); }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void fitAxes(const QList<NetAttendance> &nets);
 

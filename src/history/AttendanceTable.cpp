@@ -55,6 +55,8 @@ AttendanceTable::AttendanceTable(const QString &name, Dialogs &dialogs, Folders 
     // Tab leaves the table for its buttons; the arrow keys move within it.
     view_->setTabKeyNavigation(false);
     view_->verticalHeader()->hide();
+    // Rows as tall as their text, so a long list shows many at once.
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view_->setSortingEnabled(true);
@@ -130,8 +132,10 @@ QString AttendanceTable::startFolder() const
 
 void AttendanceTable::exportCsv()
 {
-    const QString proposed = startFolder() + content_.title + QLatin1Char(' ') +
-                             lastDay_.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+    QString name = content_.title;
+    if (lastDay_.isValid())
+        name += QLatin1Char(' ') + lastDay_.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString proposed = startFolder() + name + QStringLiteral(".csv");
     const std::optional<QString> chosen =
         dialogs_.saveFileName(this, ExportTitle, proposed, QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
     if (!chosen)

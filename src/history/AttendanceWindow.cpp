@@ -21,14 +21,15 @@ namespace {
 constexpr AttendancePeriod Periods[] = {AttendancePeriod::ThisMonth, AttendancePeriod::ThisYear,
                                         AttendancePeriod::Last12Months, AttendancePeriod::All};
 
-// "This month, 2026-03-01 to 2026-03-14"; every net on record has no first day.
-QString periodText(const AttendanceReport &report)
+// "2026-03-01 to 2026-03-14"; every net on record has no first day.
+QString daysText(const AttendanceDays &days)
 {
-    const QString last = AttendanceCell::dateText(report.days.last);
-    const QString caption = AttendanceDays::caption(report.period);
-    if (report.days.first.isNull())
-        return QStringLiteral("%1, to %2").arg(caption, last);
-    return QStringLiteral("%1, %2 to %3").arg(caption, AttendanceCell::dateText(report.days.first), last);
+    if (days.last.isNull())
+        return {};
+    const QString last = AttendanceCell::dateText(days.last);
+    if (days.first.isNull())
+        return QStringLiteral("up to %1").arg(last);
+    return QStringLiteral("%1 to %2").arg(AttendanceCell::dateText(days.first), last);
 }
 
 } // namespace
@@ -67,8 +68,10 @@ AttendanceWindow::AttendanceWindow(Dialogs &dialogs, Folders folders, QWidget *p
     split->addWidget(chart_);
     split->addWidget(tables);
     split->setChildrenCollapsible(false);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    // Proportions: the chart gets about two fifths of the height to begin with.
+    split->setSizes({400, 600});
     auto *figuresLayout = new QVBoxLayout(figures_);
     figuresLayout->setContentsMargins(0, 0, 0, 0);
     figuresLayout->addWidget(split);
@@ -88,6 +91,8 @@ AttendanceWindow::AttendanceWindow(Dialogs &dialogs, Folders folders, QWidget *p
     layout->addLayout(top);
     layout->addWidget(message_);
     layout->addWidget(figures_, 1);
+    // Takes the room the figures leave when a message stands in their place.
+    layout->addStretch(0);
     layout->addLayout(bottom);
 
     connect(periodBox_, &QComboBox::activated, this, &AttendanceWindow::choosePeriod);
@@ -105,6 +110,7 @@ void AttendanceWindow::fitToScreen()
     QSize size(1100, 760);
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    setMinimumSize(QSize(720, 520).boundedTo(size));
     resize(size);
     centreOnScreen(*this);
 }
@@ -112,8 +118,9 @@ void AttendanceWindow::fitToScreen()
 void AttendanceWindow::showReport(const AttendanceReport &report)
 {
     setPeriod(report.period);
-    const QString period = periodText(report);
-    days_->setText(period);
+    days_->setText(daysText(report.days));
+    // Printed under each table's title: "This month, 2026-03-01 to 2026-03-14".
+    const QString period = AttendanceDays::caption(report.period) + QStringLiteral(", ") + daysText(report.days);
     chart_->showNets(report);
     regulars_->showContent(AttendanceTableContent::regulars(report), period, report.days.last);
     lapsed_->showContent(AttendanceTableContent::lapsed(report), period, report.days.last);
