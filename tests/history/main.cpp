@@ -1,4 +1,5 @@
 #include "AttendancePeriodTest.h"
+#include "AttendanceWindowTest.h"
 #include "HistoryDatabaseTest.h"
 #include "TestHome.h"
 
@@ -7,5 +8,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<AttendancePeriodTest, SqliteHistoryTest>(argc, argv);
+    return runTests<AttendancePeriodTest, SqliteHistoryTest, AttendanceWindowTest>(argc, argv);
 }
