@@ -1,10 +1,15 @@
 #include "AttendancePeriodTest.h"
+#include "PostgresServerTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
 
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<AttendancePeriodTest>(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--start-postgres-and-die") == 0)
+        return PostgresServerTest::startServerAndDie();
+    return runTests<AttendancePeriodTest, PostgresServerTest>(argc, argv);
 }
