@@ -2,12 +2,14 @@
 
 #include "TestHome.h"
 #include "history/HistoryDatabase.h"
+#include "history/HistoryService.h"
 #include "history/LogFolderImport.h"
 #include "sessions/SessionLog.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -375,4 +377,79 @@ void SqliteHistoryTest::locationsFromTheCommandLine()
     QCOMPARE(location->displayName(), shown);
     if (location->engine == HistoryLocation::Engine::PostgreSQL)
         QCOMPARE(location->effectiveSslMode(), sslMode);
+}
+
+HistoryLocation PostgresHistoryTest::freshLocation()
+{
+    const QString name = QStringLiteral("history_%1").arg(++made_);
+    if (!server_.createDatabase(name))
+        qWarning("%s", qPrintable(server_.errorString()));
+    HistoryLocation location;
+    location.engine = HistoryLocation::Engine::PostgreSQL;
+    location.host = server_.host();
+    location.port = server_.port();
+    location.database = name;
+    location.user = server_.user();
+    return location;
+}
+
+void PostgresHistoryTest::initTestCase()
+{
+    QVERIFY2(server_.start(), qPrintable(server_.errorString()));
+}
+
+void PostgresHistoryTest::refusedLoginIsToldWithoutThePassword()
+{
+    HistoryLocation location = freshLocation();
+    location.user = PostgresServer::guardedUser();
+    location.password = QStringLiteral("not-the-password");
+    HistoryDatabase refused(location);
+    QVERIFY(!refused.open());
+    QVERIFY2(refused.errorText().contains(location.displayName()), qPrintable(refused.errorText()));
+    QVERIFY(!refused.errorText().contains(location.password));
+
+    // The guarded role may not create tables in a database it does not own: with its
+    // right password the login passes and the refusal names the tables instead.
+    location.password = PostgresServer::guardedPassword();
+    HistoryDatabase admitted(location);
+    admitted.open();
+    QVERIFY(!admitted.errorText().contains(QStringLiteral("password authentication failed")));
+
+    // Nothing listens on a port the server does not use.
+    location.port = server_.port() == 1 ? 2 : 1;
+    HistoryDatabase unreachable(location);
+    QVERIFY(!unreachable.open());
+    QVERIFY(unreachable.errorText().contains(QStringLiteral(":%1/").arg(location.port)));
+}
+
+void PostgresHistoryTest::netsHeldWhileTheServerIsAwayAreWrittenWhenItIsBack()
+{
+    const HistoryLocation location = freshLocation();
+    HistoryService history(location);
+    QSignalSpy failed(&history, &HistoryService::writeFailed);
+    const HistoryNet first = liveNet(at(2026, 12, 3), {"K5AAA"});
+    history.saveNet(first);
+    QVERIFY(history.waitForIdle(20000));
+    QCOMPARE(failed.count(), 0);
+
+    QVERIFY2(server_.stop(), qPrintable(server_.errorString()));
+    const HistoryNet second = liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB"});
+    history.saveNet(second);
+    history.saveNet(second);
+    QVERIFY(history.waitForIdle(30000));
+    // Told once, naming the database.
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.first().first().toString().contains(location.displayName()));
+
+    QVERIFY2(server_.start(), qPrintable(server_.errorString()));
+    const HistoryNet third = liveNet(at(2026, 12, 17), {"K5CCC"});
+    history.saveNet(third);
+    QVERIFY(history.waitForIdle(30000));
+    QCOMPARE(failed.count(), 1);
+
+    HistoryDatabase reader(location);
+    QCOMPARE(reader.netCount(), std::optional<qint64>(3));
+    const std::optional<HistoryNet> held = reader.net(second.key);
+    QVERIFY(held);
+    QCOMPARE(held->checkins.size(), 2);
 }

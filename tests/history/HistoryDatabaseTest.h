@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PostgresServer.h"
 #include "history/HistoryLocation.h"
 
 #include <QObject>
@@ -39,5 +40,21 @@ private slots:
 
 private:
     QTemporaryDir folder_;
+    int made_ = 0;
+};
+
+class PostgresHistoryTest : public HistoryDatabaseTest
+{
+    Q_OBJECT
+protected:
+    HistoryLocation freshLocation() override;
+
+private slots:
+    void initTestCase();
+    void refusedLoginIsToldWithoutThePassword();
+    void netsHeldWhileTheServerIsAwayAreWrittenWhenItIsBack();
+
+private:
+    PostgresServer server_;
     int made_ = 0;
 };

@@ -1,12 +1,18 @@
 #include "AttendancePeriodTest.h"
 #include "AttendanceWindowTest.h"
 #include "HistoryDatabaseTest.h"
+#include "PostgresServerTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
 
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<AttendancePeriodTest, SqliteHistoryTest, AttendanceWindowTest>(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--start-postgres-and-die") == 0)
+        return PostgresServerTest::startServerAndDie();
+    return runTests<AttendancePeriodTest, SqliteHistoryTest, PostgresServerTest, PostgresHistoryTest, AttendanceWindowTest>(
+        argc, argv);
 }
