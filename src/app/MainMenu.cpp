@@ -44,6 +44,7 @@ MainMenu::MainMenu(QMainWindow *window)
     saveLog = addEntry(fileMenu, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     saveLogAs = addEntry(fileMenu, "mnuFileSaveAs", QStringLiteral("Sa&ve As..."), QKeySequence(Qt::CTRL | Qt::Key_V));
     exportCsv = addEntry(fileMenu, "mnuFileExportCsv", QStringLiteral("&Export CSV..."));
+    importLogs = addEntry(fileMenu, "mnuFileImportLogs", QStringLiteral("&Import Session Logs..."));
     fileMenu->addSeparator();
     displayDatabase = addEntry(fileMenu, "mnuFileDisplayDatabase", QStringLiteral("&Display Database"));
     fileMenu->addSeparator();
@@ -83,6 +84,8 @@ MainMenu::MainMenu(QMainWindow *window)
     reportsMenu = addMenu(bar, "mnuReports", QStringLiteral("&Reports"));
     monthlyReport = addEntry(reportsMenu, "mnuReportsMonthly", QStringLiteral("&Monthly Report"), QKeySequence(Qt::CTRL | Qt::Key_M));
     reportEditor = addEntry(reportsMenu, "mnuReportsEditor", QStringLiteral("&Report Editor"));
+    reportsMenu->addSeparator();
+    attendance = addEntry(reportsMenu, "mnuReportsAttendance", QStringLiteral("&Attendance"));
 
     optionsMenu = addMenu(bar, "mnuOptions", QStringLiteral("&Options"));
     disableEnterKeyDing = addOption(optionsMenu, "mnuOptionsDisableEnterKeyDing", QStringLiteral("Disable Enter key Ding"));

@@ -21,6 +21,7 @@ public:
     QAction *saveLog;
     QAction *saveLogAs;
     QAction *exportCsv;
+    QAction *importLogs;
     QAction *displayDatabase;
     QAction *exit;
 
@@ -53,6 +54,7 @@ public:
     QMenu *reportsMenu;
     QAction *monthlyReport;
     QAction *reportEditor;
+    QAction *attendance;
 
     QMenu *optionsMenu;
     QAction *disableEnterKeyDing;

@@ -8,6 +8,7 @@
 #include "MenuShortcutGuard.h"
 #include "NetCsvExport.h"
 #include "NetInfoPanel.h"
+#include "NetHistoryCommands.h"
 #include "NetHistoryRecorder.h"
 #include "NetJournalRecorder.h"
 #include "journal/NetJournal.h"
@@ -174,6 +175,7 @@ void MainWindow::connectCommands()
     if (services_.history) {
         historyRecorder_ = new NetHistoryRecorder(*services_.history, *journal_, identity_, *sessionFiles_, services_.clock, this);
         connect(sessionFiles_, &SessionFiles::saved, historyRecorder_, &NetHistoryRecorder::recordSaved);
+        historyCommands_ = new NetHistoryCommands(*services_.history, services_, session_, *menu_, *this, this);
     }
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
@@ -279,6 +281,8 @@ void MainWindow::offerJournalRestore()
             historyRecorder_->markRestored();
         onStationsReplaced();
     }
+    if (historyCommands_)
+        historyCommands_->offerFirstImport();
     desk_->showWideCaret();
     desk_->focusCallBox();
 }

@@ -26,6 +26,7 @@ class MemberEditorPanel;
 class MenuShortcutGuard;
 class NetInfoPanel;
 class NetJournal;
+class NetHistoryCommands;
 class NetHistoryRecorder;
 class NetJournalRecorder;
 class NoticeBar;
@@ -181,5 +182,6 @@ private:
     NetJournal *journal_;
     NetJournalRecorder *journalRecorder_;
     NetHistoryRecorder *historyRecorder_ = nullptr;
+    NetHistoryCommands *historyCommands_ = nullptr;
     bool ended_ = false;
 };

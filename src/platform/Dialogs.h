@@ -35,6 +35,8 @@ public:
     // replaced. A name typed without an extension gets `defaultSuffix`.
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
                                                 const QString &filter, const QString &defaultSuffix) = 0;
+    // An existing folder, starting in `folder`.
+    virtual std::optional<QString> folderName(QWidget *parent, const QString &title, const QString &folder) = 0;
     // Font name, size in points, bold and italic; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
     virtual std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) = 0;

@@ -31,6 +31,13 @@ std::optional<QString> OperatorCapsLockDialogs::openFileName(QWidget *parent, co
     return inner_.openFileName(parent, title, folder, filter);
 }
 
+std::optional<QString> OperatorCapsLockDialogs::folderName(QWidget *parent, const QString &title,
+                                                           const QString &folder)
+{
+    const FreeText freeText(*this);
+    return inner_.folderName(parent, title, folder);
+}
+
 std::optional<QString> OperatorCapsLockDialogs::saveFileName(QWidget *parent, const QString &title,
                                                              const QString &proposedPath, const QString &filter,
                                                              const QString &defaultSuffix)

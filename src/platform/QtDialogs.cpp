@@ -86,6 +86,15 @@ std::optional<QString> QtDialogs::openFileName(QWidget *parent, const QString &t
     return chosenFile(dialog);
 }
 
+std::optional<QString> QtDialogs::folderName(QWidget *parent, const QString &title, const QString &folder)
+{
+    QFileDialog dialog(parent, title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenFile(dialog);
+}
+
 std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
                                                const QString &filter, const QString &defaultSuffix)
 {

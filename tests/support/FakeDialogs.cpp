@@ -14,6 +14,12 @@ std::optional<QString> FakeDialogs::openFileName(QWidget *, const QString &title
     return nextFile();
 }
 
+std::optional<QString> FakeDialogs::folderName(QWidget *, const QString &title, const QString &folder)
+{
+    choosers.append({false, title, folder, {}, {}});
+    return nextFile();
+}
+
 std::optional<QString> FakeDialogs::saveFileName(QWidget *, const QString &title, const QString &proposedPath,
                                                  const QString &filter, const QString &defaultSuffix)
 {

@@ -37,6 +37,7 @@ public:
                                         const QString &filter) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
                                         const QString &filter, const QString &defaultSuffix) override;
+    std::optional<QString> folderName(QWidget *parent, const QString &title, const QString &folder) override;
 
     std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;

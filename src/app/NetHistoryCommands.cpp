@@ -1,0 +1,64 @@
+#include "NetHistoryCommands.h"
+
+#include "AppServices.h"
+#include "MainMenu.h"
+#include "history/AttendanceCommand.h"
+#include "history/AttendanceWindow.h"
+#include "history/HistoryService.h"
+#include "history/LogFolderImport.h"
+#include "history/RosterMembers.h"
+#include "history/SessionLogsImport.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "roster/CheckinSession.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+
+namespace {
+const QString History = QStringLiteral("History");
+const QString ImportOffered = QStringLiteral("ImportOffered");
+const QString LapsedWeeks = QStringLiteral("LapsedWeeks");
+}
+
+NetHistoryCommands::NetHistoryCommands(HistoryService &history, AppServices &services, const CheckinSession &session,
+                                       MainMenu &menu, QWidget &window, QObject *parent)
+    : QObject(parent), history_(history), services_(services), session_(session), window_(window),
+      import_(new SessionLogsImport(history, services.dialogs, window, this))
+{
+    const int weeks = int(SettingValue::boundedNumber(services.settings.readSetting(History, LapsedWeeks), 1, 520, 8));
+    attendance_ = new AttendanceCommand(history, services.dialogs, services.folders, services.clock, window,
+                                        [this] { return RosterMembers::known(session_.roster()); }, weeks, this);
+    connect(menu.importLogs, &QAction::triggered, this, &NetHistoryCommands::importLogs);
+    connect(menu.attendance, &QAction::triggered, attendance_, &AttendanceCommand::show);
+}
+
+void NetHistoryCommands::importLogs()
+{
+    import_->chooseAndImport(services_.folders.sessionFolder(), RosterMembers::directory(session_.roster()));
+}
+
+void NetHistoryCommands::offerFirstImport()
+{
+    if (SettingValue::toBool(services_.settings.readSetting(History, ImportOffered)))
+        return;
+    const QString folder = services_.folders.sessionFolder();
+    const int logs = int(LogFolderImport::logFiles(folder).size());
+    if (logs == 0)
+        return;
+    // A question that came late would take keys meant for the check-in box: the offer
+    // waits for a later start instead.
+    QElapsedTimer asked;
+    asked.start();
+    history_.run<std::optional<qint64>>([](HistoryDatabase &history) { return history.netCount(); },
+                                        [this, folder, logs, asked](const std::optional<qint64> &nets) {
+                                            if (!nets || *nets > 0 || import_->isRunning() || asked.elapsed() > 2000)
+                                                return;
+                                            services_.settings.writeSetting(History, ImportOffered, SettingValue::fromBool(true));
+                                            const Dialogs::Button answer = services_.dialogs.message(
+                                                &window_, QStringLiteral("Net History"), offerText().arg(logs),
+                                                Dialogs::Buttons::YesNo, Dialogs::Icon::Question, Dialogs::Button::Yes);
+                                            if (answer == Dialogs::Button::Yes)
+                                                import_->importFolder(folder, RosterMembers::directory(session_.roster()));
+                                        });
+}
