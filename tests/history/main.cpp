@@ -1,4 +1,6 @@
 #include "AttendancePeriodTest.h"
+#include "RollCallTest.h"
+#include "RollCallWindowTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -6,5 +8,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<AttendancePeriodTest>(argc, argv);
+    return runTests<AttendancePeriodTest, RollCallTest, RollCallWindowTest>(argc, argv);
 }
