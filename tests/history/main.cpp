@@ -2,6 +2,8 @@
 #include "AttendanceWindowTest.h"
 #include "HistoryDatabaseTest.h"
 #include "PostgresServerTest.h"
+#include "RollCallTest.h"
+#include "RollCallWindowTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -13,6 +15,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--start-postgres-and-die") == 0)
         return PostgresServerTest::startServerAndDie();
-    return runTests<AttendancePeriodTest, SqliteHistoryTest, PostgresServerTest, PostgresHistoryTest, AttendanceWindowTest>(
-        argc, argv);
+    return runTests<AttendancePeriodTest, SqliteHistoryTest, PostgresServerTest, PostgresHistoryTest, AttendanceWindowTest,
+                    RollCallTest, RollCallWindowTest>(argc, argv);
 }
