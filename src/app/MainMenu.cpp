@@ -87,6 +87,9 @@ MainMenu::MainMenu(QMainWindow *window)
     reportsMenu->addSeparator();
     attendance = addEntry(reportsMenu, "mnuReportsAttendance", QStringLiteral("&Attendance"));
 
+    viewMenu = addMenu(bar, "mnuView", QStringLiteral("&View"));
+    rollCall = addOption(viewMenu, "mnuViewRollCall", QStringLiteral("&Roll Call"));
+
     optionsMenu = addMenu(bar, "mnuOptions", QStringLiteral("&Options"));
     disableEnterKeyDing = addOption(optionsMenu, "mnuOptionsDisableEnterKeyDing", QStringLiteral("Disable Enter key Ding"));
     disableAutoInsert = addOption(optionsMenu, "mnuOptionsDisableAutoInsert", QStringLiteral("Disable Auto Call Insert"));

@@ -56,6 +56,9 @@ public:
     QAction *reportEditor;
     QAction *attendance;
 
+    QMenu *viewMenu;
+    QAction *rollCall;
+
     QMenu *optionsMenu;
     QAction *disableEnterKeyDing;
     QAction *disableAutoInsert;

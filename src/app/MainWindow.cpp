@@ -9,6 +9,7 @@
 #include "NetCsvExport.h"
 #include "NetInfoPanel.h"
 #include "NetHistoryCommands.h"
+#include "NetHistoryLive.h"
 #include "NetHistoryRecorder.h"
 #include "NetJournalRecorder.h"
 #include "journal/NetJournal.h"
@@ -176,6 +177,10 @@ void MainWindow::connectCommands()
         historyRecorder_ = new NetHistoryRecorder(*services_.history, *journal_, identity_, *sessionFiles_, services_.clock, this);
         connect(sessionFiles_, &SessionFiles::saved, historyRecorder_, &NetHistoryRecorder::recordSaved);
         historyCommands_ = new NetHistoryCommands(*services_.history, services_, session_, *menu_, *this, this);
+        historyLive_ = new NetHistoryLive(*services_.history, services_, *journal_, *desk_, *menu_, *this, this);
+        connect(desk_, &CheckinDesk::entered, historyLive_, &NetHistoryLive::onEntered);
+        connect(memberEditor_, &MemberEditor::stationRemoved, historyLive_, &NetHistoryLive::followList);
+        connect(sessionFiles_, &SessionFiles::stationsReplaced, historyLive_, &NetHistoryLive::followList);
     }
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
@@ -274,17 +279,22 @@ void MainWindow::tellJournalUnprotected(const QString &reason)
 
 void MainWindow::offerJournalRestore()
 {
-    if (ended_ || !journal_->hasPendingRestore())
+    if (ended_)
         return;
-    if (JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_})) {
-        if (historyRecorder_)
-            historyRecorder_->markRestored();
-        onStationsReplaced();
+    if (journal_->hasPendingRestore()) {
+        if (JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_})) {
+            if (historyRecorder_)
+                historyRecorder_->markRestored();
+            onStationsReplaced();
+        }
+        desk_->showWideCaret();
+        desk_->focusCallBox();
     }
+    // After the restore: a restored net is left out of what the history says of tonight.
     if (historyCommands_)
         historyCommands_->offerFirstImport();
-    desk_->showWideCaret();
-    desk_->focusCallBox();
+    if (historyLive_)
+        historyLive_->load();
 }
 
 void MainWindow::exportCsv()

@@ -27,6 +27,7 @@ class MenuShortcutGuard;
 class NetInfoPanel;
 class NetJournal;
 class NetHistoryCommands;
+class NetHistoryLive;
 class NetHistoryRecorder;
 class NetJournalRecorder;
 class NoticeBar;
@@ -183,5 +184,6 @@ private:
     NetJournalRecorder *journalRecorder_;
     NetHistoryRecorder *historyRecorder_ = nullptr;
     NetHistoryCommands *historyCommands_ = nullptr;
+    NetHistoryLive *historyLive_ = nullptr;
     bool ended_ = false;
 };

@@ -145,6 +145,13 @@ void CheckinDesk::showStatus()
         checkin_.statusLabel()->setVisible(true);
 }
 
+void CheckinDesk::addToStatus(const QString &words)
+{
+    const QString shown = checkin_.statusLabel()->text().trimmed();
+    setStatus(shown.isEmpty() ? words : shown + QStringLiteral("   ") + words);
+    showStatus();
+}
+
 void CheckinDesk::showStatusAlways()
 {
     checkin_.statusLabel()->setVisible(true);

@@ -42,6 +42,8 @@ public:
     void showStatus();
     // Makes the status line visible even over a running identification alert.
     void showStatusAlways();
+    // Adds words after the status line's own (a greeting for the station just entered).
+    void addToStatus(const QString &words);
     // The next entry leaves the status text as it stands (an add's words stay).
     void keepStatusOnce() { keepStatus_ = true; }
     void setIdAlertRunning(bool running) { idAlertRunning_ = running; }

@@ -4,15 +4,52 @@
 #include "TestHome.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
+#include "app/NetHistoryCommands.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
 #include "journal/NetJournal.h"
 #include "widgets/WideCaretLineEdit.h"
 
+#include "sessions/SessionLog.h"
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace MainWindowParts;
+
+namespace {
+
+NetIdentity netControlJoe()
+{
+    NetIdentity identity;
+    identity.netControlName = QStringLiteral("JOE");
+    identity.netControlCall = QStringLiteral("K5ABC");
+    identity.netManagerName = QStringLiteral("ANN");
+    identity.netManagerCall = QStringLiteral("W5ABC");
+    return identity;
+}
+
+void writeLog(const QString &path, const QDate &day, const QStringList &lines)
+{
+    SessionLog log;
+    log.date = SessionLog::dateText(day);
+    log.stations = lines;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(log.toBytes());
+}
+
+void enter(MainWindow &w, const QString &call)
+{
+    QTest::keyClicks(callBox(w), call);
+    QTest::keyClick(callBox(w), Qt::Key_Return);
+}
+
+} // namespace
 
 void NetHistoryTest::savedAndEndedNetIsInTheHistory()
 {
@@ -68,4 +105,102 @@ void NetHistoryTest::savedAndEndedNetIsInTheHistory()
     QVERIFY(ended->countedInMonth);
     QCOMPARE(ended->checkins.size(), w.journal().net().stations.size());
     QCOMPARE(reader.netCount(), std::optional<qint64>(1));
+}
+
+void NetHistoryTest::emptyHistoryOffersTheSessionLogsOnce()
+{
+    TestHome home;
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"W5ABC", "ANN", "AUSTIN"}, {"**EOF*"}});
+    QDir().mkpath(home.folders().sessionFolder());
+    writeLog(home.folders().sessionFolder() + "261105.txt", QDate(2026, 11, 5), {" W5ABC ANN AUSTIN", " K9VIS VISITOR"});
+    writeLog(home.folders().sessionFolder() + "261112.txt", QDate(2026, 11, 12), {" W5ABC ANN AUSTIN"});
+    HistoryLocation location;
+    location.sqlitePath = home.path() + QStringLiteral("/history.sqlite");
+    HistoryService history(location);
+    AppServices services = home.services();
+    services.history = &history;
+    {
+        MainWindow w(services, StartupValues(), netControlJoe());
+        w.load();
+        w.offerJournalRestore();
+        // The offer comes once the history has answered; its default, Yes, imports.
+        QTRY_VERIFY(!home.dialogs.asked.isEmpty());
+        QCOMPARE(home.dialogs.asked.first().text, NetHistoryCommands::offerText().arg(2));
+        QTRY_COMPARE(home.dialogs.asked.size(), 2);
+        QVERIFY2(home.dialogs.asked.last().text.startsWith("Imported: 2 logs."), qPrintable(home.dialogs.asked.last().text));
+
+        // The menu imports again: both are skipped.
+        home.dialogs.files = {home.folders().sessionFolder()};
+        w.menu().importLogs->trigger();
+        QTRY_COMPARE(home.dialogs.asked.size(), 3);
+        QVERIFY2(home.dialogs.asked.last().text.contains("Skipped (already in the history): 2."),
+                 qPrintable(home.dialogs.asked.last().text));
+        QVERIFY(history.waitForIdle(10000));
+        w.hide();
+    }
+    HistoryDatabase reader(location);
+    QCOMPARE(reader.netCount(), std::optional<qint64>(2));
+
+    // Offered once: the next start does not offer it again (it may offer the net back,
+    // as the first window was not ended).
+    home.dialogs.asked.clear();
+    MainWindow next(services, StartupValues(), netControlJoe());
+    next.load();
+    next.offerJournalRestore();
+    QVERIFY(history.waitForIdle(10000));
+    QTest::qWait(50);
+    for (const FakeDialogs::Asked &box : home.dialogs.asked)
+        QVERIFY(!box.text.contains("Import them into the history"));
+}
+
+void NetHistoryTest::greetingsAndRollCallFollowTheNet()
+{
+    TestHome home;
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"W5ABC", "ANN", "AUSTIN"}, {"N5XYZ", "BOB", "WACO"},
+                       {"K5REG", "REG", "TOWN"}, {"**EOF*"}});
+    home.clock.time = QDateTime(QDate(2026, 12, 17), QTime(19, 0));
+    HistoryLocation location;
+    location.sqlitePath = home.path() + QStringLiteral("/history.sqlite");
+    {
+        // Three November nets: ANN and REG at each, BOB last heard in September.
+        HistoryDatabase setup(location);
+        QVERIFY2(setup.open(), qPrintable(setup.errorText()));
+        const QList<QDate> days = {QDate(2026, 9, 3), QDate(2026, 11, 19), QDate(2026, 11, 26), QDate(2026, 12, 3)};
+        for (const QDate &day : days) {
+            HistoryNet net;
+            net.startedAt = QDateTime(day, QTime(19, 0));
+            net.key = HistoryNet::liveKey(net.startedAt);
+            const QStringList calls = day.month() == 9 ? QStringList{"N5XYZ"} : QStringList{"W5ABC", "K5REG"};
+            for (const QString &call : calls)
+                net.checkins.append({call, call, QString(), QDateTime(), true});
+            QVERIFY(setup.saveNet(net));
+        }
+    }
+    HistoryService history(location);
+    AppServices services = home.services();
+    services.history = &history;
+    home.settings.writeSetting("History", "RollCall", "True");
+    MainWindow w(services, StartupValues(), netControlJoe());
+    w.load();
+    w.show();
+    w.offerJournalRestore();
+    QVERIFY(history.waitForIdle(10000));
+    auto *list = w.findChild<QTreeWidget *>();
+    QVERIFY(list);
+    QTRY_COMPARE(list->topLevelItemCount(), 2);
+
+    enter(w, "W5ABC");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QVERIFY(!statusLabel(w)->text().contains("FIRST"));
+    enter(w, "N5XYZ");
+    QVERIFY2(statusLabel(w)->text().contains("BACK AFTER 15 WEEKS"), qPrintable(statusLabel(w)->text()));
+    enter(w, "K9NEW");
+    QVERIFY2(statusLabel(w)->text().contains("FIRST CHECK-IN"), qPrintable(statusLabel(w)->text()));
+
+    // Enter on the roll call's line checks REG in as if typed.
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(w.journal().net().stations.last().call, QStringLiteral("K5REG"));
 }

@@ -7,4 +7,6 @@ class NetHistoryTest : public QObject
     Q_OBJECT
 private slots:
     void savedAndEndedNetIsInTheHistory();
+    void emptyHistoryOffersTheSessionLogsOnce();
+    void greetingsAndRollCallFollowTheNet();
 };

@@ -1,0 +1,120 @@
+#include "NetHistoryLive.h"
+
+#include "AppServices.h"
+#include "MainMenu.h"
+#include "checkin/CheckinDesk.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistoryService.h"
+#include "history/RollCallWindow.h"
+#include "journal/NetJournal.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "roster/CheckinOutcome.h"
+
+#include <QAction>
+
+namespace {
+
+const QString History = QStringLiteral("History");
+
+int setting(const SettingsStore &settings, const QString &key, int least, int most, int fallback)
+{
+    return int(SettingValue::boundedNumber(settings.readSetting(History, key), least, most, fallback));
+}
+
+struct LiveHistory
+{
+    std::optional<ExpectedStations> expected;
+    std::optional<QHash<QString, QDate>> lastHeard;
+    QString error;
+};
+
+} // namespace
+
+NetHistoryLive::NetHistoryLive(HistoryService &history, AppServices &services, NetJournal &journal, CheckinDesk &desk,
+                               MainMenu &menu, QWidget &window, QObject *parent)
+    : QObject(parent), history_(history), services_(services), journal_(journal), desk_(desk), menu_(menu),
+      mainWindow_(window)
+{
+    lapsedWeeks_ = setting(services.settings, QStringLiteral("LapsedWeeks"), 1, 520, 8);
+    ofLast_ = setting(services.settings, QStringLiteral("RollCallOfLast"), 1, 520, 8);
+    atLeast_ = setting(services.settings, QStringLiteral("RollCallAtLeast"), 1, ofLast_, std::min(3, ofLast_));
+    menu.rollCall->setChecked(SettingValue::toBool(services.settings.readSetting(History, QStringLiteral("RollCall"))));
+    connect(menu.rollCall, &QAction::toggled, this, &NetHistoryLive::showRollCall);
+}
+
+NetHistoryLive::~NetHistoryLive() = default;
+
+void NetHistoryLive::load()
+{
+    if (menu_.rollCall->isChecked() && !window_)
+        showRollCall(true);
+    const QString key = HistoryNet::liveKey(journal_.net().startedAt);
+    const int atLeast = atLeast_;
+    const int ofLast = ofLast_;
+    history_.run<LiveHistory>(
+        [key, atLeast, ofLast](HistoryDatabase &history) {
+            LiveHistory live;
+            live.expected = history.expectedStations(atLeast, ofLast, key);
+            if (live.expected)
+                live.lastHeard = history.lastHeard(key);
+            if (!live.lastHeard)
+                live.error = history.errorText();
+            return live;
+        },
+        [this](const LiveHistory &live) {
+            if (!live.lastHeard) {
+                if (window_)
+                    window_->showMessage(live.error);
+                return;
+            }
+            expected_ = *live.expected;
+            stations_.setLastHeard(*live.lastHeard);
+            followList();
+        });
+}
+
+void NetHistoryLive::followList()
+{
+    rollCall_.reset(expected_);
+    const QDate today = services_.clock.now().date();
+    for (const JournalStation &station : journal_.net().stations) {
+        rollCall_.stationHeard(station.call);
+        stations_.recordHeard(station.call, today);
+    }
+}
+
+void NetHistoryLive::onEntered(const CheckinOutcome &outcome)
+{
+    if (outcome.kind != CheckinOutcome::Listed && outcome.kind != CheckinOutcome::Unknown)
+        return;
+    const QDate today = services_.clock.now().date();
+    const QString greeting = stations_.greeting(outcome.call, today, lapsedWeeks_);
+    if (!greeting.isEmpty())
+        desk_.addToStatus(greeting);
+    stations_.recordHeard(outcome.call, today);
+    if (outcome.kind == CheckinOutcome::Listed)
+        rollCall_.stationHeard(outcome.call);
+}
+
+void NetHistoryLive::showRollCall(bool shown)
+{
+    services_.settings.writeSetting(History, QStringLiteral("RollCall"), SettingValue::fromBool(shown));
+    if (!shown) {
+        if (window_)
+            window_->close();
+        return;
+    }
+    if (!window_) {
+        window_ = new RollCallWindow(rollCall_, &mainWindow_);
+        window_->setWindowFlag(Qt::Window);
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(window_, &RollCallWindow::checkInRequested, &desk_, qOverload<const QString &>(&CheckinDesk::enterCall));
+        connect(window_, &QObject::destroyed, this, [this] {
+            if (!window_ && menu_.rollCall->isChecked())
+                menu_.rollCall->setChecked(false);
+        });
+    }
+    window_->show();
+    window_->raise();
+}
