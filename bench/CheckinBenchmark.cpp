@@ -63,6 +63,7 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> folderName(QWidget *, const QString &, const QString &) override { return std::nullopt; }
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
     std::optional<QColor> chooseColour(QWidget *, const QColor &) override { return std::nullopt; }
 };
