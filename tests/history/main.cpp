@@ -1,6 +1,7 @@
 #include "AttendancePeriodTest.h"
 #include "AttendanceWindowTest.h"
 #include "HistoryDatabaseTest.h"
+#include "HistorySettingsTest.h"
 #include "PostgresServerTest.h"
 #include "TestHome.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--start-postgres-and-die") == 0)
         return PostgresServerTest::startServerAndDie();
-    return runTests<AttendancePeriodTest, SqliteHistoryTest, PostgresServerTest, PostgresHistoryTest, AttendanceWindowTest>(
+    return runTests<AttendancePeriodTest, SqliteHistoryTest, PostgresServerTest, PostgresHistoryTest, AttendanceWindowTest,
+                    HistorySettingsTest, HistorySettingsServerTest>(
         argc, argv);
 }
