@@ -1,6 +1,7 @@
 #include "AttendancePeriodTest.h"
 #include "AttendanceWindowTest.h"
 #include "HistoryDatabaseTest.h"
+#include "HistorySettingsTest.h"
 #include "PostgresServerTest.h"
 #include "RollCallTest.h"
 #include "RollCallWindowTest.h"
@@ -16,5 +17,5 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], "--start-postgres-and-die") == 0)
         return PostgresServerTest::startServerAndDie();
     return runTests<AttendancePeriodTest, SqliteHistoryTest, PostgresServerTest, PostgresHistoryTest, AttendanceWindowTest,
-                    RollCallTest, RollCallWindowTest>(argc, argv);
+                    RollCallTest, RollCallWindowTest, HistorySettingsTest, HistorySettingsServerTest>(argc, argv);
 }
