@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 #include "app/Program.h"
 #include "history/HistoryService.h"
+#include "history/HistorySettings.h"
 #include "platform/Clock.h"
 #include "platform/QtClipboard.h"
 #include "platform/DataFolder.h"
@@ -105,7 +106,7 @@ int main(int argc, char *argv[])
     SystemClock clock;
     QtClipboard clipboard;
 
-    HistoryLocation historyLocation = HistoryLocation::defaultFile();
+    HistoryLocation historyLocation = HistorySettings::read(settings);
     if (parser.isSet(QStringLiteral("history"))) {
         QString problem;
         const std::optional<HistoryLocation> chosen = HistoryLocation::fromUri(parser.value(QStringLiteral("history")), &problem);

@@ -94,6 +94,8 @@ MainMenu::MainMenu(QMainWindow *window)
     disableEnterKeyDing = addOption(optionsMenu, "mnuOptionsDisableEnterKeyDing", QStringLiteral("Disable Enter key Ding"));
     disableAutoInsert = addOption(optionsMenu, "mnuOptionsDisableAutoInsert", QStringLiteral("Disable Auto Call Insert"));
     disableWindowFlash = addOption(optionsMenu, "mnuOptionsDisableWindowFlash", QStringLiteral("Disable Window Flash"));
+    optionsMenu->addSeparator();
+    netHistory = addEntry(optionsMenu, "mnuOptionsNetHistory", QStringLiteral("Net &History..."));
     changeQrzLogin = addOption(optionsMenu, "mnuOptionsChangeQRZLogin", QStringLiteral("Change QRZ Login"));
 
     helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));

@@ -63,6 +63,7 @@ public:
     QAction *disableEnterKeyDing;
     QAction *disableAutoInsert;
     QAction *disableWindowFlash;
+    QAction *netHistory;
     QAction *changeQrzLogin;
 
     QMenu *helpMenu;

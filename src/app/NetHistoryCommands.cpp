@@ -5,6 +5,8 @@
 #include "history/AttendanceCommand.h"
 #include "history/AttendanceWindow.h"
 #include "history/HistoryService.h"
+#include "history/HistorySettings.h"
+#include "history/HistorySettingsDialog.h"
 #include "history/LogFolderImport.h"
 #include "history/RosterMembers.h"
 #include "history/SessionLogsImport.h"
@@ -31,11 +33,26 @@ NetHistoryCommands::NetHistoryCommands(HistoryService &history, AppServices &ser
                                         [this] { return RosterMembers::known(session_.roster()); }, weeks, this);
     connect(menu.importLogs, &QAction::triggered, this, &NetHistoryCommands::importLogs);
     connect(menu.attendance, &QAction::triggered, attendance_, &AttendanceCommand::show);
+    connect(menu.netHistory, &QAction::triggered, this, &NetHistoryCommands::chooseLocation);
 }
 
 void NetHistoryCommands::importLogs()
 {
     import_->chooseAndImport(services_.folders.sessionFolder(), RosterMembers::directory(session_.roster()));
+}
+
+void NetHistoryCommands::chooseLocation()
+{
+    const std::optional<HistoryLocation> chosen = HistorySettingsDialog::choose(&window_, HistorySettings::read(services_.settings));
+    if (!chosen)
+        return;
+    HistorySettings::write(services_.settings, *chosen);
+    if (chosen->displayName() != history_.location().displayName()) {
+        services_.dialogs.message(&window_, QStringLiteral("Net History"),
+                                  QStringLiteral("From the next start the net history is kept in %1. This net goes on in %2.")
+                                      .arg(chosen->displayName(), history_.location().displayName()),
+                                  Dialogs::Buttons::Ok, Dialogs::Icon::Information, Dialogs::Button::Ok);
+    }
 }
 
 void NetHistoryCommands::offerFirstImport()

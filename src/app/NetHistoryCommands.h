@@ -23,6 +23,8 @@ public:
     // logs and it was never offered before.
     void offerFirstImport();
     void importLogs();
+    // Options > Net History: where the history is kept from the next start on.
+    void chooseLocation();
     AttendanceCommand &attendance() { return *attendance_; }
 
     static QString offerText() { return QStringLiteral("The net history is empty, and the Sessions folder holds %1 session logs. Import them into the history now?"); }
