@@ -181,6 +181,7 @@ void MainWindow::connectCommands()
         connect(desk_, &CheckinDesk::entered, historyLive_, &NetHistoryLive::onEntered);
         connect(memberEditor_, &MemberEditor::stationRemoved, historyLive_, &NetHistoryLive::followList);
         connect(sessionFiles_, &SessionFiles::stationsReplaced, historyLive_, &NetHistoryLive::followList);
+        connect(historyCommands_, &NetHistoryCommands::historyChanged, historyLive_, &NetHistoryLive::load);
     }
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);

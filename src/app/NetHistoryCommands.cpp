@@ -34,6 +34,7 @@ NetHistoryCommands::NetHistoryCommands(HistoryService &history, AppServices &ser
     connect(menu.importLogs, &QAction::triggered, this, &NetHistoryCommands::importLogs);
     connect(menu.attendance, &QAction::triggered, attendance_, &AttendanceCommand::show);
     connect(menu.netHistory, &QAction::triggered, this, &NetHistoryCommands::chooseLocation);
+    connect(import_, &SessionLogsImport::finished, this, &NetHistoryCommands::historyChanged);
 }
 
 void NetHistoryCommands::importLogs()

@@ -29,6 +29,10 @@ public:
 
     static QString offerText() { return QStringLiteral("The net history is empty, and the Sessions folder holds %1 session logs. Import them into the history now?"); }
 
+signals:
+    // Logs were imported: what the history says of tonight may have changed.
+    void historyChanged();
+
 private:
     HistoryService &history_;
     AppServices &services_;

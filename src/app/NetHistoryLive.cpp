@@ -70,6 +70,8 @@ void NetHistoryLive::load()
             }
             expected_ = *live.expected;
             stations_.setLastHeard(*live.lastHeard);
+            // An empty history knows no one: every station would be greeted as new.
+            loaded_ = !live.lastHeard->isEmpty();
             followList();
         });
 }
@@ -89,7 +91,8 @@ void NetHistoryLive::onEntered(const CheckinOutcome &outcome)
     if (outcome.kind != CheckinOutcome::Listed && outcome.kind != CheckinOutcome::Unknown)
         return;
     const QDate today = services_.clock.now().date();
-    const QString greeting = stations_.greeting(outcome.call, today, lapsedWeeks_);
+    // Before the history has answered, every station would seem new.
+    const QString greeting = loaded_ ? stations_.greeting(outcome.call, today, lapsedWeeks_) : QString();
     if (!greeting.isEmpty())
         desk_.addToStatus(greeting);
     stations_.recordHeard(outcome.call, today);

@@ -52,6 +52,7 @@ private:
     StationHistory stations_;
     ExpectedStations expected_;
     QPointer<RollCallWindow> window_;
+    bool loaded_ = false;   // greetings wait for the history's answer
     int lapsedWeeks_ = 8;
     int atLeast_ = 3;
     int ofLast_ = 8;

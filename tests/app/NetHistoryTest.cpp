@@ -125,9 +125,17 @@ void NetHistoryTest::emptyHistoryOffersTheSessionLogsOnce()
         w.offerJournalRestore();
         // The offer comes once the history has answered; its default, Yes, imports.
         QTRY_VERIFY(!home.dialogs.asked.isEmpty());
+        // An empty history greets no one, net control's own line included.
+        QVERIFY2(!statusLabel(w)->text().contains("FIRST CHECK-IN"), qPrintable(statusLabel(w)->text()));
         QCOMPARE(home.dialogs.asked.first().text, NetHistoryCommands::offerText().arg(2));
         QTRY_COMPARE(home.dialogs.asked.size(), 2);
         QVERIFY2(home.dialogs.asked.last().text.startsWith("Imported: 2 logs."), qPrintable(home.dialogs.asked.last().text));
+        // What the import brought is known at once: ANN was heard in November, N0NEW never.
+        QVERIFY(history.waitForIdle(10000));
+        enter(w, "W5ABC");
+        QVERIFY2(!statusLabel(w)->text().contains("FIRST CHECK-IN"), qPrintable(statusLabel(w)->text()));
+        enter(w, "N0NEW");
+        QVERIFY2(statusLabel(w)->text().contains("FIRST CHECK-IN"), qPrintable(statusLabel(w)->text()));
 
         // The menu imports again: both are skipped.
         home.dialogs.files = {home.folders().sessionFolder()};
