@@ -5,6 +5,8 @@
 #include "app/AppServices.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistoryService.h"
 #include "journal/NetJournal.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -96,13 +98,17 @@ class BenchNet
 {
 public:
     BenchNet()
-        : folders(home.path()), settings(home.path() + QStringLiteral("/DORVA.ini"))
+        : folders(home.path()), settings(home.path() + QStringLiteral("/DORVA.ini")), history(historyWithNets())
     {
         QDir().mkpath(folders.programFolder());
         writeFile(folders.memberFilePath(), memberFile(399, true));
-        window = std::make_unique<MainWindow>(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard});
+        // The roll call is open, as an operator who uses it keeps it.
+        settings.writeSetting(QStringLiteral("History"), QStringLiteral("RollCall"), QStringLiteral("True"));
+        window = std::make_unique<MainWindow>(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard, &history});
         window->menu().disableAutoInsert->setChecked(true);
         window->load();
+        window->offerJournalRestore();
+        history.waitForIdle(10000);
         callBox = window->findChild<QLineEdit *>(QStringLiteral("TxtChkin"));
         stations = window->findChild<StationsPanel *>();
     }
@@ -123,9 +129,29 @@ public:
         window->checkinDesk().enterCall();
     }
 
+    // Eight earlier nets of forty members each: the history greets and the roll call
+    // follows as in a club's real net.
+    HistoryLocation historyWithNets()
+    {
+        HistoryLocation location;
+        location.sqlitePath = home.path() + QStringLiteral("/history.sqlite");
+        HistoryDatabase database(location);
+        database.open();
+        for (int n = 0; n < 8; ++n) {
+            HistoryNet net;
+            net.startedAt = QDateTime::currentDateTime().addDays(-7 * (n + 1));
+            net.key = HistoryNet::liveKey(net.startedAt);
+            for (int i = 0; i < 40; ++i)
+                net.checkins.append({callOf(i * 9 + n % 3), QString(), QString(), QDateTime(), true});
+            database.saveNet(net);
+        }
+        return location;
+    }
+
     QTemporaryDir home;
     const Folders folders;
     SettingsStore settings;
+    HistoryService history;
     SilentSounds sounds;
     NoDialogs dialogs;
     SystemClock clock;
