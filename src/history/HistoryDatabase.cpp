@@ -451,9 +451,9 @@ std::optional<AttendanceReport> HistoryDatabase::attendance(AttendancePeriod per
 
     QSqlQuery nets(db);
     nets.setForwardOnly(true);
-    nets.prepare(QStringLiteral("SELECT n.started_at, COUNT(c.position) FROM nets n LEFT JOIN checkins c ON c.net_id = n.id"
-                                " WHERE n.net_date >= ? AND n.net_date <= ?"
-                                " GROUP BY n.id, n.net_date, n.started_at ORDER BY n.net_date, n.started_at"));
+    // Counted net by net, so the nets come in the date index's order with nothing to sort.
+    nets.prepare(QStringLiteral("SELECT n.started_at, (SELECT COUNT(*) FROM checkins c WHERE c.net_id = n.id) FROM nets n"
+                                " WHERE n.net_date >= ? AND n.net_date <= ? ORDER BY n.net_date, n.started_at"));
     nets.addBindValue(from);
     nets.addBindValue(to);
     if (!run(nets, what))
@@ -463,31 +463,34 @@ std::optional<AttendanceReport> HistoryDatabase::attendance(AttendancePeriod per
     if (!report.days.first.isValid() && !report.nets.isEmpty())
         report.days.first = report.nets.first().startedAt.date();
 
-    // Each station's first and last day over every net on record.
-    QHash<QString, std::pair<QDate, QDate>> heard;
-    QSqlQuery span(db);
-    span.setForwardOnly(true);
-    if (!span.exec(QStringLiteral("SELECT c.call, MIN(n.net_date), MAX(n.net_date) FROM checkins c"
-                                  " JOIN nets n ON n.id = c.net_id GROUP BY c.call")))
-        return fail(what, span.lastError().text()), std::nullopt;
-    while (span.next())
-        heard.insert(span.value(0).toString(), {dayOf(span.value(1)), dayOf(span.value(2))});
-
+    // One pass over every check-in on record, since a second would double the read of a long
+    // history: each station's first and last day, and its nets and name within the period
+    // (a station not heard in it counts none).
     QSqlQuery stations(db);
     stations.setForwardOnly(true);
-    stations.prepare(QStringLiteral("SELECT c.call, MAX(c.name), COUNT(DISTINCT c.net_id) FROM checkins c"
-                                    " JOIN nets n ON n.id = c.net_id WHERE n.net_date >= ? AND n.net_date <= ?"
-                                    " GROUP BY c.call"));
-    stations.addBindValue(from);
-    stations.addBindValue(to);
+    stations.prepare(QStringLiteral("SELECT c.call, MIN(n.net_date), MAX(n.net_date),"
+                                    " COUNT(DISTINCT c.net_id) FILTER (WHERE n.net_date >= ? AND n.net_date <= ?),"
+                                    " MAX(c.name) FILTER (WHERE n.net_date >= ? AND n.net_date <= ?)"
+                                    " FROM checkins c JOIN nets n ON n.id = c.net_id GROUP BY c.call"));
+    for (int bound = 0; bound < 2; ++bound) {
+        stations.addBindValue(from);
+        stations.addBindValue(to);
+    }
     if (!run(stations, what))
         return std::nullopt;
+    QHash<QString, QDate> lastHeard;
+    const QDate firstDay = QDate::fromString(from, Qt::ISODate);
     while (stations.next()) {
         const QString call = stations.value(0).toString();
-        const QString name = stations.value(1).toString();
-        const auto [first, last] = heard.value(call);
-        report.regulars.append({call, name, stations.value(2).toInt(), last});
-        if (first >= QDate::fromString(from, Qt::ISODate) && first <= report.days.last)
+        const QDate first = dayOf(stations.value(1));
+        const QDate last = dayOf(stations.value(2));
+        lastHeard.insert(call, last);
+        const int checkins = stations.value(3).toInt();
+        if (checkins == 0)
+            continue;
+        const QString name = stations.value(4).toString();
+        report.regulars.append({call, name, checkins, last});
+        if (first >= firstDay && first <= report.days.last)
             report.firstTimers.append({call, name, first});
     }
     std::sort(report.regulars.begin(), report.regulars.end(), [](const StationAttendance &a, const StationAttendance &b) {
@@ -499,7 +502,7 @@ std::optional<AttendanceReport> HistoryDatabase::attendance(AttendancePeriod per
 
     const QDate silentSince = today.addDays(-7 * qint64(lapsedWeeks));
     for (const KnownMember &member : members) {
-        const QDate last = heard.value(member.call).second;
+        const QDate last = lastHeard.value(member.call);
         if (!last.isValid() || last < silentSince)
             report.lapsed.append({member.call, member.name, last});
     }

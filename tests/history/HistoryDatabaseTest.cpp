@@ -120,6 +120,33 @@ void HistoryDatabaseTest::attendanceOverAPeriod()
     QCOMPARE(all->firstTimers.size(), 4);
 }
 
+// A station counts once per net however often it is listed, is named as it was within
+// the period, and is no regular of a period it was not heard in; a net heard by no one
+// still counts.
+void HistoryDatabaseTest::attendanceCountsNetsAndNamesWithinThePeriod()
+{
+    HistoryDatabase history(freshLocation());
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    HistoryNet october = liveNet(at(2026, 10, 1), {});
+    october.checkins = {station("K5OLD", "OLD NAME"), station("K5GONE")};
+    HistoryNet december = liveNet(at(2026, 12, 3), {"K5AAA", "K5AAA"});
+    december.checkins.append(station("K5OLD", "NEW NAME"));
+    QVERIFY(history.saveNet(october));
+    QVERIFY(history.saveNet(december));
+    QVERIFY(history.saveNet(liveNet(at(2026, 12, 10), {})));
+
+    const std::optional<AttendanceReport> month =
+        history.attendance(AttendancePeriod::ThisMonth, QDate(2026, 12, 13), 8, {{"K5GONE", "GUS"}});
+    QVERIFY2(month, qPrintable(history.errorText()));
+    QCOMPARE(month->nets.size(), 2);
+    QCOMPARE(month->nets.at(0).checkins, 3);
+    QCOMPARE(month->nets.at(1).checkins, 0);
+    QCOMPARE(month->regulars,
+             (QList<StationAttendance>{{"K5AAA", "OP K5AAA", 1, QDate(2026, 12, 3)}, {"K5OLD", "NEW NAME", 1, QDate(2026, 12, 3)}}));
+    QCOMPARE(month->firstTimers, (QList<FirstTimer>{{"K5AAA", "OP K5AAA", QDate(2026, 12, 3)}}));
+    QCOMPARE(month->lapsed, (QList<LapsedMember>{{"K5GONE", "GUS", QDate(2026, 10, 1)}}));
+}
+
 void HistoryDatabaseTest::expectedStationsAreThoseOftenHeard()
 {
     HistoryDatabase history(freshLocation());

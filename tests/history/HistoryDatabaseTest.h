@@ -17,6 +17,7 @@ protected:
 private slots:
     void aNetSavedAgainReplacesItsCopy();
     void attendanceOverAPeriod();
+    void attendanceCountsNetsAndNamesWithinThePeriod();
     void expectedStationsAreThoseOftenHeard();
     void lastHeardLeavesOutTheRunningNet();
     void importAddsEachLogOnceAndRefusesNonLogs();
