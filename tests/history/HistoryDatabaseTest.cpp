@@ -367,6 +367,29 @@ void SqliteHistoryTest::laterVersionIsRefusedAndLeftAlone()
     QCOMPARE(file.readAll(), before);
 }
 
+void SqliteHistoryTest::lockedDatabaseIsToldAndWrittenLater()
+{
+    const HistoryLocation location = freshLocation();
+    HistoryDatabase history(location);
+    QVERIFY(history.open());
+    {
+        // Another program holds the file's write lock past the history's patience.
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        other.setDatabaseName(location.sqlitePath);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+        HistoryNet net = liveNet(at(2026, 12, 10), {"K5AAA"});
+        QVERIFY(!history.saveNet(net));
+        QVERIFY2(history.errorText().contains(location.sqlitePath) && history.errorText().contains("locked"),
+                 qPrintable(history.errorText()));
+        QVERIFY(QSqlQuery(other).exec("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("locker");
+    QVERIFY2(history.saveNet(liveNet(at(2026, 12, 10), {"K5AAA"})), qPrintable(history.errorText()));
+    QCOMPARE(history.netCount(), std::optional<qint64>(1));
+}
+
 void SqliteHistoryTest::locationsFromTheCommandLine_data()
 {
     QTest::addColumn<QString>("uri");

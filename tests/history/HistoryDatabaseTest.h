@@ -36,6 +36,7 @@ private slots:
     void badFilesAreRefusedByName_data();
     void badFilesAreRefusedByName();
     void laterVersionIsRefusedAndLeftAlone();
+    void lockedDatabaseIsToldAndWrittenLater();
     void locationsFromTheCommandLine_data();
     void locationsFromTheCommandLine();
 
