@@ -5,6 +5,7 @@
 #include "checkin/CheckinDesk.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
+#include "history/JournalNetHistory.h"
 #include "history/RollCallWindow.h"
 #include "journal/NetJournal.h"
 #include "platform/Clock.h"
@@ -81,8 +82,9 @@ void NetHistoryLive::followList()
     rollCall_.reset(expected_);
     const QDate today = services_.clock.now().date();
     for (const JournalStation &station : journal_.net().stations) {
-        rollCall_.stationHeard(station.call);
-        stations_.recordHeard(station.call, today);
+        const QString call = JournalNetHistory::callOf(station);
+        rollCall_.stationHeard(call);
+        stations_.recordHeard(call, today);
     }
 }
 

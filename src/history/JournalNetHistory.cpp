@@ -4,6 +4,14 @@
 
 namespace JournalNetHistory {
 
+QString callOf(const JournalStation &station)
+{
+    if (!station.call.isEmpty())
+        return station.call;
+    const QString text = station.line.trimmed();
+    return text.left(text.indexOf(QLatin1Char(' ')));
+}
+
 HistoryNet of(const JournalNet &net, const Details &details)
 {
     HistoryNet history;
@@ -18,15 +26,11 @@ HistoryNet of(const JournalNet &net, const Details &details)
     history.powerE = net.powerE;
     history.powerC = net.powerC;
     for (const JournalStation &station : net.stations) {
-        QString call = station.call;
+        const QString call = callOf(station);
         QString name = station.name;
-        // A line from an opened log names no member: its call is the line's first word.
-        if (call.isEmpty()) {
-            const QString text = station.line.trimmed();
-            const qsizetype space = text.indexOf(QLatin1Char(' '));
-            call = space < 0 ? text : text.left(space);
-            name = space < 0 ? QString() : text.mid(space + 1).trimmed();
-        }
+        // A line from an opened log that names no member: the rest of it is the name.
+        if (station.call.isEmpty())
+            name = station.line.trimmed().mid(call.size()).trimmed();
         history.checkins.append({call, name, station.qth, station.checkedInAt, station.isMember()});
     }
     return history;

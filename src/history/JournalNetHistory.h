@@ -3,6 +3,7 @@
 #include "HistoryNet.h"
 
 class JournalNet;
+class JournalStation;
 
 // The running net, as its journal holds it, in the history's terms.
 namespace JournalNetHistory {
@@ -17,5 +18,8 @@ struct Details
 };
 
 HistoryNet of(const JournalNet &net, const Details &details);
+
+// The station's call; for a line of an opened log that names no member, its first word.
+QString callOf(const JournalStation &station);
 
 } // namespace JournalNetHistory
