@@ -117,10 +117,6 @@ int main(int argc, char *argv[])
         historyLocation = *chosen;
     }
     HistoryService history(historyLocation);
-    QObject::connect(&history, &HistoryService::writeFailed, [&dialogs](const QString &message) {
-        dialogs.message(nullptr, QStringLiteral("Net history"), message + QStringLiteral("\nThe net goes on; it is written at the next save."),
-                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation, Dialogs::Button::Ok);
-    });
 
     Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard, &history});
     QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit);

@@ -9,6 +9,7 @@
 #include "NetCsvExport.h"
 #include "NetInfoPanel.h"
 #include "NetHistoryCommands.h"
+#include "history/HistoryService.h"
 #include "NetHistoryLive.h"
 #include "NetHistoryRecorder.h"
 #include "NetJournalRecorder.h"
@@ -182,6 +183,7 @@ void MainWindow::connectCommands()
         connect(memberEditor_, &MemberEditor::stationRemoved, historyLive_, &NetHistoryLive::followList);
         connect(sessionFiles_, &SessionFiles::stationsReplaced, historyLive_, &NetHistoryLive::followList);
         connect(historyCommands_, &NetHistoryCommands::historyChanged, historyLive_, &NetHistoryLive::load);
+        connect(services_.history, &HistoryService::writeFailed, this, &MainWindow::tellHistoryUnwritten);
     }
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
@@ -276,6 +278,13 @@ void MainWindow::tellJournalUnprotected(const QString &reason)
     noticeBar_->showWarning(journalWarning(reason));
     desk_->setStatus(journalStatus());
     desk_->showStatus();
+}
+
+// Like the journal's warning, it may come at any moment of the net: told where it takes no key.
+void MainWindow::tellHistoryUnwritten(const QString &reason)
+{
+    if (!ended_)
+        noticeBar_->showWarning(historyWarning(reason));
 }
 
 void MainWindow::offerJournalRestore()

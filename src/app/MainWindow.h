@@ -69,6 +69,10 @@ public:
     // After start-up: a net that ended abnormally is offered back (Yes restores it, No
     // keeps its journal aside).
     void offerJournalRestore();
+    static QString historyWarning(const QString &reason)
+    {
+        return reason + QStringLiteral(" The net goes on; it is written to the history at the next save.");
+    }
     // File > Export CSV: the running net's stations with their check-in times.
     void exportCsv();
     void focusCallBox();
@@ -138,6 +142,7 @@ private:
     void connectFormatCommands();
     void startJournal();
     void tellJournalUnprotected(const QString &reason);
+    void tellHistoryUnwritten(const QString &reason);
     void backToNet();
     // An orderly end closes the journal, or keeps it aside when the operator left the
     // net unsaved; an end after a failure report keeps it, so the net can be restored.

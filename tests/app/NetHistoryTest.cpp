@@ -5,6 +5,7 @@
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/NetHistoryCommands.h"
+#include "appearance/NoticeBar.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
 #include "journal/NetJournal.h"
@@ -211,4 +212,34 @@ void NetHistoryTest::greetingsAndRollCallFollowTheNet()
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(list->topLevelItemCount(), 0);
     QCOMPARE(w.journal().net().stations.last().call, QStringLiteral("K5REG"));
+}
+
+void NetHistoryTest::unwritableHistoryIsToldWhereItTakesNoKey()
+{
+    TestHome home;
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"W5ABC", "ANN", "AUSTIN"}, {"N5XYZ", "BOB", "WACO"}, {"**EOF*"}});
+    // A folder where the history's file should be: nothing can be written there.
+    HistoryLocation location;
+    location.sqlitePath = home.path() + QStringLiteral("/history.sqlite");
+    QVERIFY(QDir().mkpath(location.sqlitePath));
+    HistoryService history(location);
+    AppServices services = home.services();
+    services.history = &history;
+    MainWindow w(services, StartupValues(), netControlJoe());
+    w.load();
+    w.show();
+    enter(w, "W5ABC");
+    home.dialogs.files = {home.folders().sessionFolder() + QStringLiteral("261215.txt")};
+    w.menu().saveLog->trigger();
+    QVERIFY(history.waitForIdle(10000));
+    const QStringList warnings = w.findChild<NoticeBar *>()->warnings();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(location.sqlitePath), qPrintable(warnings.first()));
+    QVERIFY(warnings.first().endsWith(MainWindow::historyWarning(QString()).trimmed()));
+    // No message box: the next Enter still checks a station in.
+    for (const FakeDialogs::Asked &box : home.dialogs.asked)
+        QVERIFY2(!box.text.contains(location.sqlitePath), qPrintable(box.text));
+    const qsizetype listed = w.journal().net().stations.size();
+    enter(w, "N5XYZ");
+    QCOMPARE(w.journal().net().stations.size(), listed + 1);
 }

@@ -9,4 +9,5 @@ private slots:
     void savedAndEndedNetIsInTheHistory();
     void emptyHistoryOffersTheSessionLogsOnce();
     void greetingsAndRollCallFollowTheNet();
+    void unwritableHistoryIsToldWhereItTakesNoKey();
 };
