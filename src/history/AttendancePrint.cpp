@@ -2,9 +2,8 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FileName.h"
-#include "platform/WholeFileWriter.h"
+#include "platform/PdfFileWriter.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -35,28 +34,12 @@ void AttendancePrint::savePdf(QWidget *parent, const QTextDocument &document, co
 {
     // Written whole, so a full disk never leaves half a table where an older file stood.
     const QString path = printer_->outputFileName();
-    QBuffer pdf;
-    if (!pdf.open(QIODevice::WriteOnly)) {
-        tellFailure(parent, what, path, pdf.errorString());
-        return;
-    }
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageLayout(printer_->pageLayout());
-        writer.setResolution(printer_->resolution());
-        writer.setPdfVersion(printer_->pdfVersion());
-        writer.setTitle(what);
-        writer.setCreator(Dialogs::programTitle());
-        document.print(&writer);
-    }
-    if (pdf.data().isEmpty()) {
-        tellFailure(parent, what, path, QStringLiteral("The table could not be drawn as a PDF."));
-        return;
-    }
-    if (const QString reason = WholeFileWriter::write(path, pdf.data()); !reason.isEmpty())
+    const PdfFileWriter::Page page{printer_->pageLayout(), printer_->resolution(), printer_->pdfVersion(), what,
+                                   Dialogs::programTitle()};
+    const QString reason = PdfFileWriter::write(path, page, [&document](QPdfWriter &writer) { document.print(&writer); });
+    if (!reason.isEmpty())
         tellFailure(parent, what, path, reason);
 }
-
 void AttendancePrint::tellFailure(QWidget *parent, const QString &what, const QString &path, const QString &reason)
 {
     dialogs_.message(parent, QString(),

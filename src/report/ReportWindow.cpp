@@ -9,10 +9,9 @@
 #include "platform/Dialogs.h"
 #include "platform/FileName.h"
 #include "platform/SettingsStore.h"
-#include "platform/WholeFileWriter.h"
+#include "platform/PdfFileWriter.h"
 #include "widgets/NamedWidgets.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QGridLayout>
@@ -144,29 +143,12 @@ void ReportWindow::savePdf(const QString &path)
 {
     // Made in memory and written whole, so a full disk never leaves half a report (or
     // none, where an earlier one stood) without a word.
-    QBuffer pdf;
-    if (!pdf.open(QIODevice::WriteOnly)) {
-        tellPdfFailure(path, pdf.errorString());
-        return;
-    }
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageLayout(printer_->pageLayout());
-        writer.setResolution(printer_->resolution());
-        writer.setPdfVersion(printer_->pdfVersion());
-        writer.setTitle(printer_->docName());
-        writer.setCreator(printer_->creator());
-        printOn(writer);
-    }
-    // A writer that drew nothing would put an empty file over the old one.
-    if (pdf.data().isEmpty()) {
-        tellPdfFailure(path, QStringLiteral("The report could not be drawn as a PDF."));
-        return;
-    }
-    if (const QString reason = WholeFileWriter::write(path, pdf.data()); !reason.isEmpty())
+    const PdfFileWriter::Page page{printer_->pageLayout(), printer_->resolution(), printer_->pdfVersion(),
+                                   printer_->docName(), printer_->creator()};
+    const QString reason = PdfFileWriter::write(path, page, [this](QPdfWriter &writer) { printOn(writer); });
+    if (!reason.isEmpty())
         tellPdfFailure(path, reason);
 }
-
 void ReportWindow::tellPdfFailure(const QString &path, const QString &reason)
 {
     dialogs_.message(this, QString(),
