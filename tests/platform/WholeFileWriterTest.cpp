@@ -2,10 +2,13 @@
 
 #include "FileSizeLimit.h"
 #include "platform/FileSizeSignal.h"
+#include "platform/PdfFileWriter.h"
 #include "platform/WholeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -238,4 +241,68 @@ void WholeFileWriterTest::linkFollowedAndPermissionsKept()
     QCOMPARE(::stat(QFile::encodeName(real).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, mode_t(0640));
     QCOMPARE(entries(dir.filePath(QStringLiteral("logs"))), QStringList{QStringLiteral("261215.txt")});
+}
+
+namespace {
+
+void drawPages(QPdfWriter &writer, int pages)
+{
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.drawText(QPointF(100, 100), QStringLiteral("SESSIONS CALLED: %1").arg(page));
+    }
+}
+
+ssize_t fullDiskWrite(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+void WholeFileWriterTest::pdfIsDrawnThenWrittenWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    writeFile(path, OldBytes);
+    QCOMPARE(PdfFileWriter::write(path, {}, [](QPdfWriter &writer) { drawPages(writer, 2); }), QString());
+    QVERIFY(contents(path).startsWith("%PDF-"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("report.pdf")});
+}
+
+void WholeFileWriterTest::pdfFailureKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing drawn") << "nothing" << "Nothing could be drawn as a PDF.";
+    QTest::newRow("a write refused") << "write" << "No space left on device";
+    QTest::newRow("full disk") << "limit" << "File too large";
+}
+
+void WholeFileWriterTest::pdfFailureKeepsTheOldFile()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    FileSizeSignal::ignore();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    writeFile(path, OldBytes);
+    FileSystemCalls calls = FileSystemCalls::system();
+    if (failure == QLatin1String("write"))
+        calls.write = fullDiskWrite;
+    const int pages = failure == QLatin1String("nothing") ? 0 : 40;
+    QString told;
+    {
+        const FileSizeLimit limit(failure == QLatin1String("limit") ? 1024 : RLIM_INFINITY);
+        told = PdfFileWriter::write(path, {}, [pages](QPdfWriter &writer) {
+            if (pages > 0)
+                drawPages(writer, pages);
+        }, calls);
+    }
+    QVERIFY2(told.endsWith(reason), qPrintable(told));
+    QCOMPARE(contents(path), OldBytes);
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("report.pdf")});
 }

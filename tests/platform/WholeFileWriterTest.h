@@ -15,4 +15,7 @@ private slots:
     void whatIsNoRegularFileIsRefused_data();
     void whatIsNoRegularFileIsRefused();
     void linkFollowedAndPermissionsKept();
+    void pdfIsDrawnThenWrittenWhole();
+    void pdfFailureKeepsTheOldFile_data();
+    void pdfFailureKeepsTheOldFile();
 };
