@@ -8,10 +8,8 @@
 #include "MenuShortcutGuard.h"
 #include "NetCsvExport.h"
 #include "NetInfoPanel.h"
-#include "NetHistoryCommands.h"
+#include "NetHistoryParts.h"
 #include "history/HistoryService.h"
-#include "NetHistoryLive.h"
-#include "NetHistoryRecorder.h"
 #include "NetJournalRecorder.h"
 #include "journal/NetJournal.h"
 #include "ProgramEnd.h"
@@ -174,15 +172,10 @@ void MainWindow::connectCommands()
     connect(menu_->openLog, &QAction::triggered, sessionFiles_, &SessionFiles::open);
     connect(menu_->saveLog, &QAction::triggered, sessionFiles_, &SessionFiles::save);
     connect(menu_->saveLogAs, &QAction::triggered, sessionFiles_, &SessionFiles::saveAs);
+    // Made after the journal's recorder: the journal has each change before the history reads it.
     if (services_.history) {
-        historyRecorder_ = new NetHistoryRecorder(*services_.history, *journal_, identity_, *sessionFiles_, services_.clock, this);
-        connect(sessionFiles_, &SessionFiles::saved, historyRecorder_, &NetHistoryRecorder::recordSaved);
-        historyCommands_ = new NetHistoryCommands(*services_.history, services_, session_, *menu_, *this, this);
-        historyLive_ = new NetHistoryLive(*services_.history, services_, *journal_, *desk_, *menu_, *this, this);
-        connect(desk_, &CheckinDesk::entered, historyLive_, &NetHistoryLive::onEntered);
-        connect(memberEditor_, &MemberEditor::stationRemoved, historyLive_, &NetHistoryLive::followList);
-        connect(sessionFiles_, &SessionFiles::stationsReplaced, historyLive_, &NetHistoryLive::followList);
-        connect(historyCommands_, &NetHistoryCommands::historyChanged, historyLive_, &NetHistoryLive::load);
+        history_ = new NetHistoryParts(*services_.history, services_,
+                                       {*journal_, session_, *desk_, *memberEditor_, *sessionFiles_, *menu_, identity_, *this}, this);
         connect(services_.history, &HistoryService::writeFailed, this, &MainWindow::tellHistoryUnwritten);
     }
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
@@ -291,20 +284,17 @@ void MainWindow::offerJournalRestore()
 {
     if (ended_)
         return;
+    bool restored = false;
     if (journal_->hasPendingRestore()) {
-        if (JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_})) {
-            if (historyRecorder_)
-                historyRecorder_->markRestored();
+        restored = JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_});
+        if (restored)
             onStationsReplaced();
-        }
         desk_->showWideCaret();
         desk_->focusCallBox();
     }
     // After the restore: a restored net is left out of what the history says of tonight.
-    if (historyCommands_)
-        historyCommands_->offerFirstImport();
-    if (historyLive_)
-        historyLive_->load();
+    if (history_)
+        history_->netBegun(restored);
 }
 
 void MainWindow::exportCsv()
@@ -529,8 +519,8 @@ void MainWindow::endOrderly(JournalEnd journalEnd)
         return;
     if (!netInfo_->netControl().isEmpty() && !netInfo_->netManager().isEmpty())
         programEnd_->unload();
-    if (historyRecorder_)
-        historyRecorder_->recordEnded(programEnd_->netCounted());
+    if (history_)
+        history_->netEnded(programEnd_->netCounted());
     endProgram(journalEnd);
 }
 

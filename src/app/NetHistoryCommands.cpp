@@ -61,22 +61,24 @@ void NetHistoryCommands::offerFirstImport()
     if (SettingValue::toBool(services_.settings.readSetting(History, ImportOffered)))
         return;
     const QString folder = services_.folders.sessionFolder();
-    const int logs = int(LogFolderImport::logFiles(folder).size());
-    if (logs == 0)
-        return;
     // A question that came late would take keys meant for the check-in box: the offer
     // waits for a later start instead.
     QElapsedTimer asked;
     asked.start();
-    history_.run<std::optional<qint64>>([](HistoryDatabase &history) { return history.netCount(); },
-                                        [this, folder, logs, asked](const std::optional<qint64> &nets) {
-                                            if (!nets || *nets > 0 || import_->isRunning() || asked.elapsed() > 2000)
-                                                return;
-                                            services_.settings.writeSetting(History, ImportOffered, SettingValue::fromBool(true));
-                                            const Dialogs::Button answer = services_.dialogs.message(
-                                                &window_, QStringLiteral("Net History"), offerText().arg(logs),
-                                                Dialogs::Buttons::YesNo, Dialogs::Icon::Question, Dialogs::Button::Yes);
-                                            if (answer == Dialogs::Button::Yes)
-                                                import_->importFolder(folder, RosterMembers::directory(session_.roster()));
-                                        });
+    // The folder is listed on the history's thread too: nothing of it holds up the start.
+    history_.run<std::pair<std::optional<qint64>, int>>(
+        [folder](HistoryDatabase &history) {
+            return std::make_pair(history.netCount(), int(LogFolderImport::logFiles(folder).size()));
+        },
+        [this, folder, asked](const std::pair<std::optional<qint64>, int> &found) {
+            const auto &[nets, logs] = found;
+            if (!nets || *nets > 0 || logs == 0 || import_->isRunning() || asked.elapsed() > 2000)
+                return;
+            services_.settings.writeSetting(History, ImportOffered, SettingValue::fromBool(true));
+            const Dialogs::Button answer =
+                services_.dialogs.message(&window_, QStringLiteral("Net History"), offerText().arg(logs),
+                                          Dialogs::Buttons::YesNo, Dialogs::Icon::Question, Dialogs::Button::Yes);
+            if (answer == Dialogs::Button::Yes)
+                import_->importFolder(folder, RosterMembers::directory(session_.roster()));
+        });
 }

@@ -1,15 +1,13 @@
 #include "JournalNetHistory.h"
 
 #include "journal/JournalNet.h"
+#include "members/StationLineParts.h"
 
 namespace JournalNetHistory {
 
 QString callOf(const JournalStation &station)
 {
-    if (!station.call.isEmpty())
-        return station.call;
-    const QString text = station.line.trimmed();
-    return text.left(text.indexOf(QLatin1Char(' ')));
+    return station.call.isEmpty() ? StationLineParts::of(station.line).call : station.call;
 }
 
 HistoryNet of(const JournalNet &net, const Details &details)
@@ -30,7 +28,7 @@ HistoryNet of(const JournalNet &net, const Details &details)
         QString name = station.name;
         // A line from an opened log that names no member: the rest of it is the name.
         if (station.call.isEmpty())
-            name = station.line.trimmed().mid(call.size()).trimmed();
+            name = StationLineParts::of(station.line).rest;
         history.checkins.append({call, name, station.qth, station.checkedInAt, station.isMember()});
     }
     return history;

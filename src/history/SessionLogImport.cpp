@@ -1,5 +1,6 @@
 #include "SessionLogImport.h"
 
+#include "members/StationLineParts.h"
 #include "sessions/SessionLogReader.h"
 
 #include <QCryptographicHash>
@@ -26,17 +27,12 @@ SessionLogImport SessionLogImport::read(const QString &fileName, const QByteArra
     net.logFile = fileName;
     net.source = HistoryNet::Source::Imported;
     for (const QString &line : reading.log.stations) {
-        const QString text = line.trimmed();
-        const qsizetype space = text.indexOf(QLatin1Char(' '));
-        const QString call = space < 0 ? text : text.left(space);
-        if (call.isEmpty())
+        const StationLineParts parts = StationLineParts::of(line);
+        if (parts.call.isEmpty())
             continue;
-        HistoryCheckin checkin = members.value(call);
-        if (checkin.member) {
-            checkin.call = call;
-        } else {
-            checkin = {call, space < 0 ? QString() : text.mid(space + 1).trimmed(), QString(), QDateTime(), false};
-        }
+        HistoryCheckin checkin = members.value(parts.call);
+        if (!checkin.member)
+            checkin = {parts.call, parts.rest, QString(), QDateTime(), false};
         net.checkins.append(checkin);
     }
     result.net = net;

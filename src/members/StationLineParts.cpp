@@ -10,5 +10,5 @@ StationLineParts StationLineParts::of(const QString &line)
         return {trimSpaces(line), {}};
     const qsizetype nameEnd = line.indexOf(QLatin1Char(' '), callEnd + 1);
     const qsizetype nameLength = nameEnd < 0 ? -1 : nameEnd - callEnd - 1;
-    return {trimSpaces(line.left(callEnd)), line.mid(callEnd + 1, nameLength)};
+    return {trimSpaces(line.left(callEnd)), line.mid(callEnd + 1, nameLength), line.mid(callEnd + 1).trimmed()};
 }
