@@ -108,6 +108,9 @@ void HomeFolderTest::programWithoutAnyHomeRefusesToStart()
             _exit(120);
     });
     program.start(QStringLiteral(KESTRELO_EXECUTABLE), {});
+    // A build inside a folder closed to others (mktemp -d makes them so) cannot be run as nobody.
+    if (!program.waitForStarted(30000) && program.error() == QProcess::FailedToStart)
+        QSKIP(qPrintable(QStringLiteral("nobody cannot run %1: %2").arg(QStringLiteral(KESTRELO_EXECUTABLE), program.errorString())));
     const bool ended = program.waitForFinished(30000);
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(ended, qPrintable(err));
