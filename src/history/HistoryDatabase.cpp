@@ -548,7 +548,7 @@ std::optional<HistoryNet> HistoryDatabase::net(const QString &key)
         return std::nullopt;
     while (stations.next()) {
         net.checkins.append({stations.value(0).toString(), stations.value(1).toString(), stations.value(2).toString(),
-                             QDateTime::fromString(stations.value(3).toString(), Qt::ISODate), stations.value(4).toInt() != 0});
+                             QDateTime::fromString(stations.value(3).toString(), Qt::ISODate), stations.value(4).toInt() != 0, {}, false});
     }
     QSqlQuery unknown(db);
     unknown.prepare(QStringLiteral("SELECT call FROM unknown_calls WHERE net_id = ? ORDER BY position"));

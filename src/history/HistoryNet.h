@@ -1,5 +1,9 @@
 #pragma once
 
+#include "flags/ClubFlags.h"
+#include "flags/StationFlags.h"
+#include "traffic/TrafficListing.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -14,7 +18,17 @@ struct HistoryCheckin
     QString qth;
     QDateTime checkedInAt;
     bool member = false;
+    StationFlags flags;
+    bool late = false;   // checked in after net control's last call
     bool operator==(const HistoryCheckin &) const = default;
+};
+
+// A listed station entered again (it still says DUPLICATE), and when.
+struct HistoryRecheck
+{
+    QString call;
+    QDateTime at;
+    bool operator==(const HistoryRecheck &) const = default;
 };
 
 // One net as the history keeps it. The key names the net for good: a net saved again
@@ -36,6 +50,22 @@ struct HistoryNet
     QStringList unknownCalls;         // in UNKNOWN list order
     int powerE = 0;
     int powerC = 0;
+    QDateTime lastCallAt;             // null when net control made no last call
+    QList<HistoryRecheck> rechecks;   // in the order they came
+    QList<TrafficListing> traffic;    // in the order they were listed
+    // What the club's own flag letters meant when the net was saved.
+    QList<FlagMeaning> clubFlags;
+    qint64 frequencyHz = 0;           // 0 when not known
+    QString mode;                     // "SSB", "FM" ...; empty when not known
+
+    // The net's traffic total (QTC): the messages of every listing.
+    int trafficTotal() const
+    {
+        int total = 0;
+        for (const TrafficListing &listing : traffic)
+            total += listing.count;
+        return total;
+    }
 
     // A moment as the history writes it: ISO 8601 local time with its offset from UTC.
     static QString isoText(const QDateTime &moment, Qt::DateFormat format = Qt::ISODate)

@@ -29,7 +29,8 @@ HistoryNet of(const JournalNet &net, const Details &details)
         // A line from an opened log that names no member: the rest of it is the name.
         if (station.call.isEmpty())
             name = StationLineParts::of(station.line).rest;
-        history.checkins.append({call, name, station.qth, station.checkedInAt, station.isMember()});
+        history.checkins.append({call, name, station.qth, station.checkedInAt, station.isMember(),
+                                  station.flags, station.late});
     }
     return history;
 }

@@ -10,7 +10,7 @@ MemberDirectory directory(const Roster &roster)
     for (int n = 1; n < roster.endIndex(); ++n) {
         const RosterSlot &slot = roster.slot(n);
         if (!slot.isBlank())
-            members.insert(slot.call, {slot.call, slot.name, slot.qth, QDateTime(), true});
+            members.insert(slot.call, {slot.call, slot.name, slot.qth, QDateTime(), true, {}, false});
     }
     return members;
 }

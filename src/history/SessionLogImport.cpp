@@ -32,7 +32,7 @@ SessionLogImport SessionLogImport::read(const QString &fileName, const QByteArra
             continue;
         HistoryCheckin checkin = members.value(parts.call);
         if (!checkin.member)
-            checkin = {parts.call, parts.rest, QString(), QDateTime(), false};
+            checkin = {parts.call, parts.rest, QString(), QDateTime(), false, {}, false};
         net.checkins.append(checkin);
     }
     result.net = net;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flags/StationFlags.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -19,6 +21,8 @@ public:
     QString qth;
     QString line;
     QDateTime checkedInAt;
+    StationFlags flags;
+    bool late = false;   // checked in after the last call
 
     bool isMember() const { return record != 0; }
     bool operator==(const JournalStation &) const = default;

@@ -91,7 +91,7 @@ QString JournalNet::apply(const JournalEvent &event)
         break;
     case JournalEvent::Checkin:
         stations.append({event.number, event.call, event.name, event.qth, lineOf(event.call, event.name, event.qth),
-                         event.time});
+                         event.time, {}, !lastCallAt.isNull()});
         marks_.insert(event.number);
         lastCheckinAt = event.time;
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JournalEvent.h"
+#include "traffic/TrafficListing.h"
 
 #include <QDateTime>
 #include <QList>
@@ -26,6 +27,12 @@ public:
     QString netControlHeading;
     QString netControlCaption;
     int duplicates = 0;
+    // Each duplicate entry of a listed station: its call and when.
+    QList<std::pair<QString, QDateTime>> rechecks;
+    QDateTime lastCallAt;   // null until net control makes the last call
+    QList<TrafficListing> traffic;
+    qint64 frequencyHz = 0;
+    QString mode;
 
     // The CHECK INS figure: the stations list's number of lines.
     int checkinsFigure() const { return int(stations.size()); }
