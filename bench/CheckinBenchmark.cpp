@@ -125,7 +125,7 @@ public:
             next = 0;
             state.ResumeTiming();
         }
-        callBox->setText(callOf(next++));
+        callBox->setText(callOf(next++) + suffix);
         window->checkinDesk().enterCall();
     }
 
@@ -161,6 +161,7 @@ public:
     QLineEdit *callBox = nullptr;
     StationsPanel *stations = nullptr;
     int next = 0;
+    QString suffix;   // flags typed after each call
 };
 
 // The Enter handler alone: the journal's disk work goes on meanwhile on its own thread.
@@ -177,6 +178,32 @@ void CheckinOfMember(benchmark::State &state)
         state.SkipWithError("the journal did not reach the disk");
 }
 BENCHMARK(CheckinOfMember)->Unit(benchmark::kMicrosecond);
+
+// The same with flags typed after every call, after the last call (so each one is also
+// marked late), with the roll call open: the busiest Enter an ARES net makes.
+void CheckinWithFlags(benchmark::State &state)
+{
+    BenchNet net;
+    net.suffix = QStringLiteral(" /M /T /R W1XYZ");
+    net.window->menu().lastCall->trigger();
+    for (auto _ : state)
+        net.checkInNext(state);
+    if (net.window->journal().net().stations.isEmpty() || !net.window->journal().net().stations.last().late
+        || net.window->journal().net().stations.last().flags.toText() != QStringLiteral("MRT W1XYZ"))
+        state.SkipWithError("the flags were not set");
+}
+BENCHMARK(CheckinWithFlags)->Unit(benchmark::kMicrosecond);
+
+// One flag key on the last station entered.
+void FlagKey(benchmark::State &state)
+{
+    BenchNet net;
+    for (int i = 0; i < 40; ++i)
+        net.checkInNext(state);
+    for (auto _ : state)
+        net.window->menu().flagMobile->trigger();
+}
+BENCHMARK(FlagKey)->Unit(benchmark::kMicrosecond);
 
 // From the Enter of a check-in until its journal record is on the disk (written and
 // fdatasync'ed): the window's handler, then the wait for the writing thread.

@@ -44,6 +44,8 @@ MainMenu::MainMenu(QMainWindow *window)
     saveLog = addEntry(fileMenu, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     saveLogAs = addEntry(fileMenu, "mnuFileSaveAs", QStringLiteral("Sa&ve As..."), QKeySequence(Qt::CTRL | Qt::Key_V));
     exportCsv = addEntry(fileMenu, "mnuFileExportCsv", QStringLiteral("&Export CSV..."));
+    exportIcs309 = addEntry(fileMenu, "mnuFileExportIcs309", QStringLiteral("Export &ICS-309..."));
+    exportAdif = addEntry(fileMenu, "mnuFileExportAdif", QStringLiteral("Export A&DIF..."));
     importLogs = addEntry(fileMenu, "mnuFileImportLogs", QStringLiteral("&Import Session Logs..."));
     fileMenu->addSeparator();
     displayDatabase = addEntry(fileMenu, "mnuFileDisplayDatabase", QStringLiteral("&Display Database"));
@@ -56,6 +58,14 @@ MainMenu::MainMenu(QMainWindow *window)
     editMember = addEntry(editMenu, "mnuEditEdit", QStringLiteral("&Edit"), QKeySequence(Qt::CTRL | Qt::Key_E));
     changeNetManager = addEntry(editMenu, "mnuChgCtl", QStringLiteral("Change Net Ctl/Mgr"), QKeySequence(Qt::CTRL | Qt::Key_C));
     changeCallSign = addEntry(editMenu, "mnuChgCall", QStringLiteral("Change CallSign"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    // The flag keys act on the selected station, or on the last one entered.
+    editMenu->addSeparator();
+    flagMobile = addEntry(editMenu, "mnuFlagMobile", QStringLiteral("&Mobile"), QKeySequence(Qt::Key_F2));
+    flagShortTime = addEntry(editMenu, "mnuFlagShortTime", QStringLiteral("&Short Time"), QKeySequence(Qt::Key_F3));
+    flagRelay = addEntry(editMenu, "mnuFlagRelay", QStringLiteral("Re&layed (by the call in the box)"), QKeySequence(Qt::Key_F4));
+    flagTraffic = addEntry(editMenu, "mnuFlagTraffic", QStringLiteral("Has &Traffic"), QKeySequence(Qt::Key_F5));
+    editMenu->addSeparator();
+    lastCall = addEntry(editMenu, "mnuLastCall", QStringLiteral("Last &Call"), QKeySequence(Qt::Key_F11));
 
     formatMenu = addMenu(bar, "mnuFormat", QStringLiteral("F&ormat"));
     formatControlsMenu = formatMenu->addMenu(QStringLiteral("CONTROLS"));
@@ -86,9 +96,11 @@ MainMenu::MainMenu(QMainWindow *window)
     reportEditor = addEntry(reportsMenu, "mnuReportsEditor", QStringLiteral("&Report Editor"));
     reportsMenu->addSeparator();
     attendance = addEntry(reportsMenu, "mnuReportsAttendance", QStringLiteral("&Attendance"));
+    netReport = addEntry(reportsMenu, "mnuReportsNet", QStringLiteral("&Net Report"), QKeySequence(Qt::Key_F9));
 
     viewMenu = addMenu(bar, "mnuView", QStringLiteral("&View"));
     rollCall = addOption(viewMenu, "mnuViewRollCall", QStringLiteral("&Roll Call"));
+    trafficList = addEntry(viewMenu, "mnuViewTraffic", QStringLiteral("&Traffic List"), QKeySequence(Qt::Key_F12));
 
     optionsMenu = addMenu(bar, "mnuOptions", QStringLiteral("&Options"));
     disableEnterKeyDing = addOption(optionsMenu, "mnuOptionsDisableEnterKeyDing", QStringLiteral("Disable Enter key Ding"));
@@ -96,6 +108,7 @@ MainMenu::MainMenu(QMainWindow *window)
     disableWindowFlash = addOption(optionsMenu, "mnuOptionsDisableWindowFlash", QStringLiteral("Disable Window Flash"));
     optionsMenu->addSeparator();
     netHistory = addEntry(optionsMenu, "mnuOptionsNetHistory", QStringLiteral("Net &History..."));
+    radio = addEntry(optionsMenu, "mnuOptionsRadio", QStringLiteral("&Radio..."));
     changeQrzLogin = addOption(optionsMenu, "mnuOptionsChangeQRZLogin", QStringLiteral("Change QRZ Login"));
 
     helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));

@@ -21,6 +21,8 @@ public:
     QAction *saveLog;
     QAction *saveLogAs;
     QAction *exportCsv;
+    QAction *exportIcs309;
+    QAction *exportAdif;
     QAction *importLogs;
     QAction *displayDatabase;
     QAction *exit;
@@ -31,6 +33,11 @@ public:
     QAction *editMember;
     QAction *changeNetManager;
     QAction *changeCallSign;
+    QAction *flagMobile;
+    QAction *flagShortTime;
+    QAction *flagRelay;
+    QAction *flagTraffic;
+    QAction *lastCall;
 
     QMenu *formatMenu;
     QMenu *formatControlsMenu;
@@ -55,15 +62,18 @@ public:
     QAction *monthlyReport;
     QAction *reportEditor;
     QAction *attendance;
+    QAction *netReport;
 
     QMenu *viewMenu;
     QAction *rollCall;
+    QAction *trafficList;
 
     QMenu *optionsMenu;
     QAction *disableEnterKeyDing;
     QAction *disableAutoInsert;
     QAction *disableWindowFlash;
     QAction *netHistory;
+    QAction *radio;
     QAction *changeQrzLogin;
 
     QMenu *helpMenu;

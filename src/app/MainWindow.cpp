@@ -9,6 +9,8 @@
 #include "NetCsvExport.h"
 #include "NetInfoPanel.h"
 #include "NetHistoryParts.h"
+#include "NetTrafficParts.h"
+#include "checkin/FlagsDesk.h"
 #include "history/HistoryService.h"
 #include "NetJournalRecorder.h"
 #include "journal/NetJournal.h"
@@ -178,6 +180,10 @@ void MainWindow::connectCommands()
                                        {*journal_, session_, *desk_, *memberEditor_, *sessionFiles_, *menu_, identity_, *this}, this);
         connect(services_.history, &HistoryService::writeFailed, this, &MainWindow::tellHistoryUnwritten);
     }
+    traffic_ = new NetTrafficParts(services_, {*journal_, session_, *desk_, *checkinPanel_, *stationsPanel_,
+                                               *memberEditor_, *menu_, *this}, this);
+    if (history_)
+        history_->setClubFlags(traffic_->flags().clubFlags().clubFlags());
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
     connect(menu_->reportEditor, &QAction::triggered, companions_, &CompanionWindows::openReportEditor);
@@ -292,6 +298,7 @@ void MainWindow::offerJournalRestore()
         desk_->showWideCaret();
         desk_->focusCallBox();
     }
+    traffic_->netBegun(restored);
     // After the restore: a restored net is left out of what the history says of tonight.
     if (history_)
         history_->netBegun(restored);
@@ -299,7 +306,8 @@ void MainWindow::offerJournalRestore()
 
 void MainWindow::exportCsv()
 {
-    NetCsvExport(services_.dialogs, services_.clock, services_.folders).run(this, NetCsv::rowsOf(journal_->net()));
+    NetCsvExport(services_.dialogs, services_.clock, services_.folders)
+        .run(this, NetCsv::rowsOf(journal_->net()), traffic_->flags().clubFlags().all());
     desk_->showWideCaret();
     desk_->focusCallBox();
 }
@@ -474,7 +482,7 @@ std::optional<MainWindow::JournalEnd> MainWindow::askToLeave()
     if (session_.sessionChanged && !sessionFiles_->askToSave())
         return std::nullopt;
     const JournalEnd journalEnd = session_.sessionChanged ? JournalEnd::SetAsideUnsaved : JournalEnd::Close;
-    if (!programEnd_->askSaveSession(this, netInfo_->checkinsFigure()))
+    if (!programEnd_->askSaveSession(this, netInfo_->checkinsFigure(), journal_->net().trafficTotal()))
         return std::nullopt;
     return journalEnd;
 }
@@ -526,7 +534,7 @@ void MainWindow::endOrderly(JournalEnd journalEnd)
 
 bool MainWindow::handleFailure(const QString &description)
 {
-    if (!programEnd_->handleFailure(this, description, netInfo_->checkinsFigure()))
+    if (!programEnd_->handleFailure(this, description, netInfo_->checkinsFigure(), journal_->net().trafficTotal()))
         return false;
     // Ends at once: the window's own end (styles, first-run marker, Caps Lock) does not run,
     // and the journal stays open, so the next start offers the net back.

@@ -27,6 +27,7 @@ class MenuShortcutGuard;
 class NetInfoPanel;
 class NetJournal;
 class NetHistoryParts;
+class NetTrafficParts;
 class NetJournalRecorder;
 class NoticeBar;
 class OptionsMenu;
@@ -186,5 +187,6 @@ private:
     NetJournal *journal_;
     NetJournalRecorder *journalRecorder_;
     NetHistoryParts *history_ = nullptr;
+    NetTrafficParts *traffic_ = nullptr;
     bool ended_ = false;
 };

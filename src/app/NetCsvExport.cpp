@@ -14,7 +14,7 @@ NetCsvExport::NetCsvExport(Dialogs &dialogs, const Clock &clock, Folders folders
 {
 }
 
-bool NetCsvExport::run(QWidget *parent, const QList<NetCsvRow> &rows)
+bool NetCsvExport::run(QWidget *parent, const QList<NetCsvRow> &rows, const QList<FlagMeaning> &flags)
 {
     const QString folder = folders_.sessionFolder();
     // Without the folder the chooser still opens, wherever it can.
@@ -26,7 +26,7 @@ bool NetCsvExport::run(QWidget *parent, const QList<NetCsvRow> &rows)
         return false;
 
     const QString path = FileName::withoutControlCharacters(*chosen);
-    const QString reason = WholeFileWriter::write(path, NetCsv::toBytes(rows));
+    const QString reason = WholeFileWriter::write(path, NetCsv::toBytes(rows, flags));
     if (!reason.isEmpty()) {
         dialogs_.message(parent, title(),
                          QStringLiteral("The stations could not be exported to %1.\n\n%2")

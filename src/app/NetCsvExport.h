@@ -16,7 +16,7 @@ public:
     NetCsvExport(Dialogs &dialogs, const Clock &clock, Folders folders);
 
     // True when the file was written; false after a cancel or a failure.
-    bool run(QWidget *parent, const QList<NetCsvRow> &rows);
+    bool run(QWidget *parent, const QList<NetCsvRow> &rows, const QList<FlagMeaning> &flags = ClubFlags().all());
 
     static QString title() { return QStringLiteral("Export CSV"); }
     static QString filter() { return QStringLiteral("CSV files (*.csv)"); }

@@ -33,3 +33,8 @@ void NetHistoryParts::netEnded(bool countedInMonth)
 {
     recorder_->recordEnded(countedInMonth);
 }
+
+void NetHistoryParts::setClubFlags(const QList<FlagMeaning> &flags)
+{
+    recorder_->setClubFlags(flags);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flags/ClubFlags.h"
+
 #include <QObject>
 
 class AppServices;
@@ -40,6 +42,7 @@ public:
     // The net has begun (after a restore, when one was taken): the history is read for tonight.
     void netBegun(bool restored);
     void netEnded(bool countedInMonth);
+    void setClubFlags(const QList<FlagMeaning> &flags);
 
 private:
     NetHistoryRecorder *recorder_;

@@ -23,6 +23,7 @@ HistoryNet NetHistoryRecorder::current() const
     details.netManagerCall = identity_.netManagerCall;
     details.logFile = files_.logPath().isEmpty() ? QString() : QFileInfo(files_.logPath()).fileName();
     details.source = source_;
+    details.clubFlags = clubFlags_;
     return JournalNetHistory::of(journal_.net(), details);
 }
 

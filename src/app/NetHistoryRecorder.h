@@ -24,6 +24,8 @@ public:
     void recordEnded(bool countedInMonth);
     // The running net was brought back after a crash: it is the same net, restored.
     void markRestored() { source_ = HistoryNet::Source::Restored; }
+    // What the club's own flag letters mean, kept with each net.
+    void setClubFlags(const QList<FlagMeaning> &flags) { clubFlags_ = flags; }
 
 private:
     HistoryNet current() const;
@@ -34,4 +36,5 @@ private:
     const SessionFiles &files_;
     const Clock &clock_;
     HistoryNet::Source source_ = HistoryNet::Source::Live;
+    QList<FlagMeaning> clubFlags_;
 };

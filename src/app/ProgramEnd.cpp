@@ -25,12 +25,12 @@ ProgramEnd::Answer ProgramEnd::ask(QWidget *parent, const QString &title)
     }
 }
 
-bool ProgramEnd::askSaveSession(QWidget *parent, int checkins)
+bool ProgramEnd::askSaveSession(QWidget *parent, int checkins, int traffic)
 {
     const Answer answer = ask(parent, QStringLiteral("SAVE SESSION"));
     netCounted_ = answer == Answer::Yes;
     if (netCounted_)
-        addNetToMonth(services_.settings, checkins);
+        addNetToMonth(services_.settings, checkins, traffic);
     return answer != Answer::Cancel;
 }
 
@@ -44,14 +44,14 @@ void ProgramEnd::unload()
         services_.settings.writeSetting(QStringLiteral("First"), QStringLiteral("Firstime"), QStringLiteral("FALSE"));
 }
 
-bool ProgramEnd::handleFailure(QWidget *parent, const QString &description, int checkins)
+bool ProgramEnd::handleFailure(QWidget *parent, const QString &description, int checkins, int traffic)
 {
     services_.dialogs.message(parent, QString(), description, Dialogs::Buttons::Ok, Dialogs::Icon::Critical,
                               Dialogs::Button::Ok);
     const Answer answer = ask(parent, QString());
     if (answer == Answer::Yes) {
         const SettingsStore::Batch batch(services_.settings);
-        addNetToMonth(services_.settings, checkins);
+        addNetToMonth(services_.settings, checkins, traffic);
         appearance_.saveScreenAndForm(services_.settings);
     }
     return answer != Answer::Cancel;

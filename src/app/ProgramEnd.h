@@ -16,14 +16,14 @@ public:
     ProgramEnd(AppServices &services, Appearance &appearance);
 
     // "SAVE SESSION": Yes adds this net to the month's figures. True for Yes and No.
-    bool askSaveSession(QWidget *parent, int checkins);
+    bool askSaveSession(QWidget *parent, int checkins, int traffic = 0);
     // Whether the last answer to the month's question added the net to the month.
     bool netCounted() const { return netCounted_; }
     // The orderly end's writes: Caps Lock off, the appearance, then the first-run marker.
     void unload();
     // Reports the failure, then asks the same question under the program's title; Yes
     // adds the net and keeps the "Screen" and "Form" styles. True for Yes and No.
-    bool handleFailure(QWidget *parent, const QString &description, int checkins);
+    bool handleFailure(QWidget *parent, const QString &description, int checkins, int traffic = 0);
 
     static QString saveQuestion()
     {

@@ -1,5 +1,6 @@
 #include "CheckinDesk.h"
 
+#include "flags/CheckinEntry.h"
 #include "roster/CheckinOptions.h"
 #include "CheckinPanel.h"
 #include "roster/CheckinSession.h"
@@ -42,7 +43,12 @@ void CheckinDesk::enterCall()
         setStatus(QString());
 
     WideCaretLineEdit *box = checkin_.callBox();
-    const CheckinOutcome outcome = session_.enter(box->text());
+    const CheckinEntry entry = CheckinEntry::parse(box->text(), club_);
+    if (!entry.problem.isEmpty()) {
+        refuseEntry(entry.problem);
+        return;
+    }
+    const CheckinOutcome outcome = session_.enter(entry.call);
     box->clear();
     if (outcome.kind == CheckinOutcome::Invalid) {
         setStatus(StatusText::invalidCall(outcome.call));
@@ -56,6 +62,30 @@ void CheckinDesk::enterCall()
     keepStatus_ = false;
     showWideCaret();
     emit entered(outcome);
+    if (entry.hasFlags())
+        followTypedFlags(outcome, entry.flags);
+}
+
+void CheckinDesk::refuseEntry(const QString &problem)
+{
+    // The typed text stays in the box, so the operator mends it rather than types it again.
+    setStatus(StatusText::refusedEntry(problem));
+    showStatus();
+    sounds_.play(Sounds::ding());
+    keepStatus_ = false;
+    showWideCaret();
+}
+
+void CheckinDesk::followTypedFlags(const CheckinOutcome &outcome, const StationFlags &flags)
+{
+    int position = 0;
+    if (outcome.kind == CheckinOutcome::Listed || outcome.kind == CheckinOutcome::Duplicate)
+        position = int(session_.checkinOrder.indexOf(outcome.slot)) + 1;
+    if (position > 0) {
+        emit flagsTyped(position, flags);
+    } else if (outcome.kind == CheckinOutcome::Unknown) {
+        addToStatus(QStringLiteral("FLAGS KEPT ONLY FOR LISTED STATIONS"));
+    }
 }
 
 void CheckinDesk::enterCall(const QString &call)

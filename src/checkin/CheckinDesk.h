@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flags/ClubFlags.h"
+#include "flags/StationFlags.h"
 #include "roster/CheckinOutcome.h"
 
 #include <QObject>
@@ -42,6 +44,9 @@ public:
     void showStatus();
     // Makes the status line visible even over a running identification alert.
     void showStatusAlways();
+    // The flag letters a call may be followed by.
+    void setClubFlags(const ClubFlags &club) { club_ = club; }
+
     // Adds words after the status line's own (a greeting for the station just entered).
     void addToStatus(const QString &words);
     // The next entry leaves the status text as it stands (an add's words stay).
@@ -60,6 +65,8 @@ signals:
     void callBoxFocused();
     // One entry was checked and shown: a check-in, a duplicate, an unknown or an invalid call.
     void entered(const CheckinOutcome &outcome);
+    // Flags typed after the call of the listed station on line `position` (after entered).
+    void flagsTyped(int position, const StationFlags &flags);
     // CLEAR emptied the UNKNOWN and SUGGEST lists.
     void searchCleared();
 
@@ -68,6 +75,8 @@ private:
     void onCallBoxFocused();
     void showOutcome(const CheckinOutcome &outcome);
     void showUnknown(const CheckinOutcome &outcome);
+    void refuseEntry(const QString &problem);
+    void followTypedFlags(const CheckinOutcome &outcome, const StationFlags &flags);
 
     CheckinSession &session_;
     CheckinPanel &checkin_;
@@ -78,4 +87,5 @@ private:
     bool keepStatus_ = false;
     bool idAlertRunning_ = false;
     int searchListPoints_ = 10;
+    ClubFlags club_;
 };

@@ -1,5 +1,8 @@
 #include "StationsPanel.h"
 
+#include "StationLineDelegate.h"
+#include "StationLineMarks.h"
+
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +18,7 @@ StationsPanel::StationsPanel(QWidget *parent)
     stationsList_->setFocusPolicy(Qt::StrongFocus);
     // Every line has the same height; without this each new line lays out the whole list.
     stationsList_->setUniformItemSizes(true);
+    stationsList_->setItemDelegate(new StationLineDelegate(stationsList_));
 
     connect(stationsList_, &QListWidget::itemClicked, this, &StationsPanel::lineClicked);
     connect(stationsList_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -61,8 +65,10 @@ QString StationsPanel::lineText(int position) const
 
 void StationsPanel::setLineText(int position, const QString &text)
 {
-    if (QListWidgetItem *line = stationsList_->item(position - 1))
+    if (QListWidgetItem *line = stationsList_->item(position - 1)) {
         line->setText(text);
+        readMarksOut(line);
+    }
 }
 
 void StationsPanel::removeLine(int position)
@@ -83,6 +89,41 @@ int StationsPanel::selectedLine() const
 {
     const QList<QListWidgetItem *> selected = stationsList_->selectedItems();
     return selected.isEmpty() ? 0 : stationsList_->row(selected.first()) + 1;
+}
+
+void StationsPanel::setLineMarks(int position, const StationLineMarks &marks, const ClubFlags &club)
+{
+    QListWidgetItem *line = stationsList_->item(position - 1);
+    if (!line)
+        return;
+    if (marks.isEmpty()) {
+        line->setData(StationLineDelegate::MarksRole, QVariant());
+        line->setData(StationLineDelegate::MarkWordsRole, QVariant());
+        line->setData(Qt::AccessibleTextRole, QVariant());
+        return;
+    }
+    line->setData(StationLineDelegate::MarksRole, QVariant::fromValue(marks));
+    line->setData(StationLineDelegate::MarkWordsRole, marks.words(club));
+    readMarksOut(line);
+}
+
+void StationsPanel::readMarksOut(QListWidgetItem *line)
+{
+    const QString words = line->data(StationLineDelegate::MarkWordsRole).toString();
+    if (!words.isEmpty())
+        line->setData(Qt::AccessibleTextRole, line->text().trimmed() + QStringLiteral(": ") + words);
+}
+
+StationLineMarks StationsPanel::lineMarks(int position) const
+{
+    const QListWidgetItem *line = stationsList_->item(position - 1);
+    return line ? line->data(StationLineDelegate::MarksRole).value<StationLineMarks>() : StationLineMarks();
+}
+
+void StationsPanel::clearSelection()
+{
+    stationsList_->clearSelection();
+    stationsList_->setCurrentRow(-1);
 }
 
 bool StationsPanel::eventFilter(QObject *watched, QEvent *event)

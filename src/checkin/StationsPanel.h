@@ -3,7 +3,10 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class ClubFlags;
 class QListWidget;
+class QListWidgetItem;
+class StationLineMarks;
 
 // "STATIONS IN THE NET": one line per checked-in station, in check-in order. Lines are
 // counted from 1, as the stations' order counts them. It reports the operator's clicks
@@ -29,6 +32,10 @@ public:
     void clear();
     // The selected line (from 1), 0 when none.
     int selectedLine() const;
+    // The marks beside line `position`; a screen reader reads them after the line's text.
+    void setLineMarks(int position, const StationLineMarks &marks, const ClubFlags &club);
+    StationLineMarks lineMarks(int position) const;
+    void clearSelection();
 
 signals:
     // A click on a line (after its press).
@@ -44,6 +51,7 @@ protected:
 
 private:
     void showNewestLines();
+    static void readMarksOut(QListWidgetItem *line);
 
     QListWidget *stationsList_;
 };

@@ -23,6 +23,13 @@ HistoryNet of(const JournalNet &net, const Details &details)
     history.unknownCalls = net.unknownCalls;
     history.powerE = net.powerE;
     history.powerC = net.powerC;
+    history.lastCallAt = net.lastCallAt;
+    for (const auto &[call, at] : net.rechecks)
+        history.rechecks.append({call, at});
+    history.traffic = net.traffic;
+    history.clubFlags = details.clubFlags;
+    history.frequencyHz = net.frequencyHz;
+    history.mode = net.mode;
     for (const JournalStation &station : net.stations) {
         const QString call = callOf(station);
         QString name = station.name;

@@ -15,6 +15,7 @@ struct Details
     QString netManagerCall;
     QString logFile;
     HistoryNet::Source source = HistoryNet::Source::Live;
+    QList<FlagMeaning> clubFlags;
 };
 
 HistoryNet of(const JournalNet &net, const Details &details);

@@ -112,7 +112,7 @@ void writeMember(FieldWriter &out, const QString &call, const QString &name, con
 }
 
 // The largest body the program writes, from the bounds of what it records. Every event
-// but an opened log is a type, a time, a number and at most four texts of 16-bit length.
+// but an opened log is a type, a time, a number, a figure and at most four texts of 16-bit length.
 // An opened log holds at most MaxStations stations read from one session log; a station
 // of c characters there (and a line break: c + 1 bytes of the log) carries its line, of
 // at most 1 + 3c bytes as UTF-8 (Windows-1252 takes at most three), and either the call
@@ -131,7 +131,7 @@ constexpr qint64 largestOpenedLog()
 
 constexpr qint64 largestOtherEvent()
 {
-    return JournalEvent::MinBodySize + 4 + 4 * (2 + 0xFFFF);
+    return JournalEvent::MinBodySize + 4 + 8 + 4 * (2 + 0xFFFF);
 }
 
 static_assert(largestOpenedLog() <= JournalFormat::MaxBodySize && largestOtherEvent() <= JournalFormat::MaxBodySize,
@@ -179,10 +179,32 @@ QByteArray JournalEvent::encode() const
             out.time(s.checkedInAt);
         }
         break;
+    case FlagsSet:
+        out.i32(number);
+        out.text(text);
+        out.text(call);
+        break;
+    case TrafficListed:
+        out.i32(number);
+        out.text(call);
+        out.text(text);
+        out.text(name);
+        out.text(qth);
+        out.i64(figure);
+        break;
+    case TrafficState:
+        out.i32(number);
+        out.text(text);
+        break;
+    case Radio:
+        out.i64(figure);
+        out.text(text);
+        break;
     case Start:
     case Clear:
     case LogSaved:
     case Closed:
+    case LastCall:
         break;
     }
     return out.bytes;
@@ -232,10 +254,32 @@ std::optional<JournalEvent> JournalEvent::decode(const QByteArray &body)
             event.stations.append(s);
         }
         break;
+    case FlagsSet:
+        event.number = in.i32();
+        event.text = in.text();
+        event.call = in.text();
+        break;
+    case TrafficListed:
+        event.number = in.i32();
+        event.call = in.text();
+        event.text = in.text();
+        event.name = in.text();
+        event.qth = in.text();
+        event.figure = in.i64();
+        break;
+    case TrafficState:
+        event.number = in.i32();
+        event.text = in.text();
+        break;
+    case Radio:
+        event.figure = in.i64();
+        event.text = in.text();
+        break;
     case Start:
     case Clear:
     case LogSaved:
     case Closed:
+    case LastCall:
         break;
     }
     if (!in.ok() || !in.atEnd() || !event.time.isValid())

@@ -47,8 +47,14 @@ public:
         MemberChanged,  // number: the record; call, name, qth: its new fields
         LogSaved,       // the net is safe in a session log
         Closed,         // the program ended in order
+        FlagsSet,       // number: the stations-list line (from 1); text: its flags' codes; call: the relay call
+        LastCall,       // net control made the last call; later check-ins are late
+        TrafficListed,  // number: the listing; call: station; text: precedence word; name: destination;
+                        // qth: message numbers; figure: count. A listed number is listed anew (a correction).
+        TrafficState,   // number: the listing; text: "listed", "passed" or "removed"
+        Radio,          // figure: the net's frequency in Hz (0 unknown); text: its mode
     };
-    static constexpr quint8 LastType = Closed;
+    static constexpr quint8 LastType = Radio;
     // An opened log's record counts its stations in 16 bits.
     static constexpr int MaxStations = 0xFFFF;
     // The type and the time every event carries.
@@ -63,6 +69,7 @@ public:
     QString name;
     QString qth;
     QString text;
+    qint64 figure = 0;
     QList<JournalStation> stations;
 
     // The type byte, the time and the fields; decode takes them back and refuses bytes

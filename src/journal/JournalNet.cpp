@@ -8,6 +8,14 @@
 namespace {
 
 constexpr int MaxTally = 32767;
+constexpr int MaxListings = 9999;
+constexpr qint64 MaxFrequencyHz = 300'000'000'000;   // 300 GHz
+
+const QStringList &stateTexts()
+{
+    static const QStringList texts = {QStringLiteral("listed"), QStringLiteral("passed"), QStringLiteral("removed")};
+    return texts;
+}
 
 bool isRecordNumber(int n)
 {
@@ -20,6 +28,40 @@ QString lineOf(const QString &call, const QString &name, const QString &qth)
 }
 
 } // namespace
+
+void JournalNet::applyListing(const JournalEvent &event)
+{
+    TrafficListing listing;
+    listing.number = event.number;
+    listing.station = event.call;
+    listing.precedence = *PrecedenceText::parse(event.text);
+    listing.destination = event.name;
+    listing.messageNumbers = event.qth;
+    listing.count = int(event.figure);
+    listing.listedAt = event.time;
+    const qsizetype at = listingIndex(event.number);
+    if (at < 0) {
+        traffic.append(listing);
+        highestListing_ = listing.number;
+        return;
+    }
+    // A correction keeps when the listing was first made and whether it was passed.
+    listing.listedAt = traffic.at(at).listedAt;
+    listing.passedAt = traffic.at(at).passedAt;
+    traffic[at] = listing;
+}
+
+void JournalNet::applyListingState(const JournalEvent &event)
+{
+    const qsizetype at = listingIndex(event.number);
+    if (event.text == QLatin1String("removed")) {
+        // Its number is not given again (nextListingNumber counts every listing made), so
+        // the log never shows two listings under one number.
+        traffic.removeAt(at);
+    } else {
+        traffic[at].passedAt = event.text == QLatin1String("passed") ? event.time : QDateTime();
+    }
+}
 
 QList<int> JournalNet::checkedInRecords() const
 {
@@ -69,15 +111,74 @@ QString JournalNet::check(const JournalEvent &event) const
                 return QStringLiteral("an opened log naming record %1").arg(s.record);
         }
         return {};
+    case JournalEvent::FlagsSet:
+        return checkFlags(event);
+    case JournalEvent::TrafficListed:
+        return checkListing(event);
+    case JournalEvent::TrafficState:
+        if (!hasListing(event.number))
+            return QStringLiteral("a change of traffic listing %1, which is not listed").arg(event.number);
+        if (!stateTexts().contains(event.text))
+            return QStringLiteral("a traffic listing's state \"%1\"").arg(event.text.left(20));
+        return {};
+    case JournalEvent::Radio:
+        if (event.figure < 0 || event.figure > MaxFrequencyHz)
+            return QStringLiteral("a frequency of %1 Hz").arg(event.figure);
+        return event.text.size() > 20 ? QStringLiteral("a mode of %1 characters").arg(event.text.size()) : QString();
     case JournalEvent::Start:
     case JournalEvent::Duplicate:
     case JournalEvent::Clear:
     case JournalEvent::NetControl:
     case JournalEvent::LogSaved:
     case JournalEvent::Closed:
+    case JournalEvent::LastCall:
         return {};
     }
     return QStringLiteral("an event of no known kind");
+}
+
+QString JournalNet::checkFlags(const JournalEvent &event) const
+{
+    if (event.number < 1 || event.number > stations.size())
+        return QStringLiteral("flags for line %1 when %2 were listed").arg(event.number).arg(stations.size());
+    StationFlags flags;
+    if (!StationFlags::fromParts(event.text, event.call, &flags))
+        return QStringLiteral("flags \"%1\" that are not well formed").arg(event.text.left(30));
+    return {};
+}
+
+QString JournalNet::checkListing(const JournalEvent &event) const
+{
+    if (event.number < 1 || event.number > MaxListings)
+        return QStringLiteral("traffic listing number %1").arg(event.number);
+    if (event.call.isEmpty())
+        return QStringLiteral("a traffic listing without a station");
+    if (!PrecedenceText::parse(event.text) || PrecedenceText::word(*PrecedenceText::parse(event.text)) != event.text)
+        return QStringLiteral("a traffic listing of precedence \"%1\"").arg(event.text.left(20));
+    if (event.figure < 1 || event.figure > TrafficListing::MaxCount)
+        return QStringLiteral("a traffic listing of %1 messages").arg(event.figure);
+    if (!hasListing(event.number) && event.number != nextListingNumber())
+        return QStringLiteral("traffic listing %1 out of turn").arg(event.number);
+    return {};
+}
+
+bool JournalNet::hasListing(int number) const
+{
+    return listingIndex(number) >= 0;
+}
+
+qsizetype JournalNet::listingIndex(int number) const
+{
+    for (qsizetype i = 0; i < traffic.size(); ++i) {
+        if (traffic.at(i).number == number)
+            return i;
+    }
+    return -1;
+}
+
+int JournalNet::nextListingNumber() const
+{
+    return highestListing_ + 1;
 }
 
 QString JournalNet::apply(const JournalEvent &event)
@@ -110,6 +211,23 @@ QString JournalNet::apply(const JournalEvent &event)
         break;
     case JournalEvent::Duplicate:
         ++duplicates;
+        rechecks.append({event.call, event.time});
+        break;
+    case JournalEvent::FlagsSet:
+        StationFlags::fromParts(event.text, event.call, &stations[event.number - 1].flags);
+        break;
+    case JournalEvent::LastCall:
+        lastCallAt = event.time;
+        break;
+    case JournalEvent::TrafficListed:
+        applyListing(event);
+        break;
+    case JournalEvent::TrafficState:
+        applyListingState(event);
+        break;
+    case JournalEvent::Radio:
+        frequencyHz = event.figure;
+        mode = event.text;
         break;
     case JournalEvent::Removal:
         // As the check-in session does: the removed line's member loses its mark.

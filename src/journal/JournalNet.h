@@ -48,11 +48,29 @@ public:
     // why it cannot; the net is then left as it was.
     QString apply(const JournalEvent &event);
 
+    // The messages of every listing (QTC).
+    int trafficTotal() const
+    {
+        int total = 0;
+        for (const TrafficListing &listing : traffic)
+            total += listing.count;
+        return total;
+    }
+    // The number the next new traffic listing takes: numbers are never given twice.
+    int nextListingNumber() const;
+    bool hasListing(int number) const;
+
     bool operator==(const JournalNet &) const = default;
 
 private:
     QString check(const JournalEvent &event) const;
+    QString checkFlags(const JournalEvent &event) const;
+    QString checkListing(const JournalEvent &event) const;
+    qsizetype listingIndex(int number) const;
+    void applyListing(const JournalEvent &event);
+    void applyListingState(const JournalEvent &event);
 
     QSet<int> marks_;
     bool closed_ = false;
+    int highestListing_ = 0;
 };

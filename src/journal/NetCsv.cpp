@@ -15,22 +15,33 @@ QString timeText(const QDateTime &time)
     return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
-QString rowText(const NetCsvRow &row)
+QString yesOrNo(bool yes)
 {
-    const QStringList fields{QString::number(row.order),
-                             field(row.call),
-                             field(row.name),
-                             field(row.qth),
-                             timeText(row.checkedInAt),
-                             row.member ? QStringLiteral("yes") : QStringLiteral("no")};
+    return yes ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+QString rowText(const NetCsvRow &row, const QList<FlagMeaning> &flags)
+{
+    QStringList fields{QString::number(row.order),
+                       field(row.call),
+                       field(row.name),
+                       field(row.qth),
+                       timeText(row.checkedInAt),
+                       yesOrNo(row.member)};
+    for (const FlagMeaning &flag : flags)
+        fields << (flag.code == StationFlags::Relay ? field(row.flags.relayCall()) : yesOrNo(row.flags.has(flag.code)));
+    fields << yesOrNo(row.late);
     return fields.join(u',') + LineEnd;
 }
 
 } // namespace
 
-QByteArray header()
+QByteArray header(const QList<FlagMeaning> &flags)
 {
-    return QByteArrayLiteral("order,call,name,QTH,time checked in,member\r\n");
+    QString text = QStringLiteral("order,call,name,QTH,time checked in,member");
+    for (const FlagMeaning &flag : flags)
+        text += u',' + field(flag.code == StationFlags::Relay ? QStringLiteral("relayed by") : flag.meaning);
+    return (text + QStringLiteral(",late") + LineEnd).toUtf8();
 }
 
 QByteArray byteOrderMark()
@@ -54,12 +65,12 @@ QString field(const QString &text)
     return u'"' + cell + u'"';
 }
 
-QByteArray toBytes(const QList<NetCsvRow> &rows)
+QByteArray toBytes(const QList<NetCsvRow> &rows, const QList<FlagMeaning> &flags)
 {
     QString text;
     for (const NetCsvRow &row : rows)
-        text += rowText(row);
-    return byteOrderMark() + header() + text.toUtf8();
+        text += rowText(row, flags);
+    return byteOrderMark() + header(flags) + text.toUtf8();
 }
 
 QList<NetCsvRow> rowsOf(const JournalNet &net)
@@ -67,7 +78,7 @@ QList<NetCsvRow> rowsOf(const JournalNet &net)
     QList<NetCsvRow> rows;
     int order = 0;
     for (const JournalStation &s : net.stations)
-        rows.append({++order, s.call, s.name, s.qth, s.checkedInAt, s.isMember()});
+        rows.append({++order, s.call, s.name, s.qth, s.checkedInAt, s.isMember(), s.flags, s.late});
     return rows;
 }
 

@@ -267,6 +267,56 @@ void NetJournal::recordClear()
     record(std::move(event));
 }
 
+void NetJournal::recordFlags(int position, const StationFlags &flags)
+{
+    JournalEvent event;
+    event.type = JournalEvent::FlagsSet;
+    event.number = position;
+    event.text = flags.codes();
+    event.call = flags.relayCall();
+    record(std::move(event));
+}
+
+void NetJournal::recordLastCall()
+{
+    JournalEvent event;
+    event.type = JournalEvent::LastCall;
+    record(std::move(event));
+}
+
+void NetJournal::recordTrafficListed(const TrafficListing &listing)
+{
+    JournalEvent event;
+    event.type = JournalEvent::TrafficListed;
+    event.number = listing.number;
+    event.call = listing.station;
+    event.text = PrecedenceText::word(listing.precedence);
+    event.name = listing.destination;
+    event.qth = listing.messageNumbers;
+    event.figure = listing.count;
+    record(std::move(event));
+}
+
+void NetJournal::recordTrafficState(int number, const QString &state)
+{
+    JournalEvent event;
+    event.type = JournalEvent::TrafficState;
+    event.number = number;
+    event.text = state;
+    record(std::move(event));
+}
+
+void NetJournal::recordRadio(qint64 frequencyHz, const QString &mode)
+{
+    if (net_.frequencyHz == frequencyHz && net_.mode == mode)
+        return;
+    JournalEvent event;
+    event.type = JournalEvent::Radio;
+    event.figure = frequencyHz;
+    event.text = mode;
+    record(std::move(event));
+}
+
 void NetJournal::recordOpenedLog(const QList<JournalStation> &stations)
 {
     JournalEvent event;

@@ -70,6 +70,16 @@ public:
     // A listed member's fields changed (an edit or a new call sign).
     void recordMemberChanged(int record, const QString &call, const QString &name, const QString &qth);
     void recordLogSaved();
+    // The flags of stations-list line `position` (from 1) as they now stand.
+    void recordFlags(int position, const StationFlags &flags);
+    // Net control's last call: check-ins from now on are late.
+    void recordLastCall();
+    // A new traffic listing, or a correction of a listed one (same number).
+    void recordTrafficListed(const TrafficListing &listing);
+    // `state` is "listed", "passed" or "removed".
+    void recordTrafficState(int number, const QString &state);
+    // The net's frequency and mode; nothing is recorded when they are unchanged.
+    void recordRadio(qint64 frequencyHz, const QString &mode);
     // The orderly end: writes the closing record, waits for the disk and stops. Nothing is
     // recorded afterwards.
     void close();

@@ -34,10 +34,8 @@ std::optional<qint64> typedMonthFigure(const QString &text)
     return value;
 }
 
-void addNetToMonth(SettingsStore &store, int checkinsFigure)
+void addNetToMonth(SettingsStore &store, int checkinsFigure, int netTraffic)
 {
-    // The net handles its traffic on the air; this program does not count it.
-    constexpr qint64 netTraffic = 0;
     const SettingsStore::Batch batch(store);
     const qint64 sessions = monthFigure(store, Sessions) + 1;
     const qint64 checkins = monthFigure(store, Checkins) + checkinsFigure;
@@ -52,5 +50,7 @@ void resetMonth(SettingsStore &store)
     const SettingsStore::Batch batch(store);
     store.writeSetting(Section, Sessions, QStringLiteral("0"));
     store.writeSetting(Section, Checkins, QStringLiteral("0"));
+    // The report shows the month's traffic, so a new month starts it from 0 too.
+    store.writeSetting(Section, Traffic, QStringLiteral("0"));
     store.writeSetting(Section, ResetReport, QStringLiteral("True"));
 }

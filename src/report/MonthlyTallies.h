@@ -24,9 +24,9 @@ inline const QString NewMemberSection = QStringLiteral("NewMember");
 // The figures are read as numbers (leading numeric part, 0 when none or when beyond the
 // bound that keeps every sum exact) and written back as decimal text; they are held in
 // wide integers, so a busy month never wraps to a negative count. Each command's figures
-// reach the file together. Traffic is never counted here, only carried over; the
+// reach the file together. A net adds its traffic total (QTC) to the month's; the
 // new-member list and the report's subject belong to the report windows.
-void addNetToMonth(SettingsStore &store, int checkinsFigure);
+void addNetToMonth(SettingsStore &store, int checkinsFigure, int netTraffic = 0);
 void resetMonth(SettingsStore &store);
 
 // The stored figure under `key` of section "Report", as a whole number; the report

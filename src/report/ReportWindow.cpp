@@ -36,6 +36,10 @@ ReportWindow::ReportWindow(SettingsStore &store, Dialogs &dialogs, Clipboard &cl
     sessionsFigure_ = NamedWidgets::label(this, "lblSC", QStringLiteral("0"));
     QLabel *checkinsCaption = NamedWidgets::label(this, "Label1", QStringLiteral("TOTAL CHECKINS:"));
     checkinsFigure_ = NamedWidgets::label(this, "lblTchkin", QStringLiteral("0"));
+    QLabel *trafficCaption = NamedWidgets::label(this, "lblTrafficCaption", QStringLiteral("TOTAL TRAFFIC:"));
+    trafficFigure_ = NamedWidgets::label(this, "lblTraffic", QStringLiteral("0"));
+    QLabel *averageCaption = NamedWidgets::label(this, "lblAverageCaption", QStringLiteral("AVERAGE CHECKINS PER NET:"));
+    averageFigure_ = NamedWidgets::label(this, "lblAverage", QStringLiteral("0"));
     copyButton_ = NamedWidgets::button(this, "cmdCopy", QStringLiteral("COPY REPORT TO CLIPBOARD"));
     resetButton_ = NamedWidgets::button(this, "cmdReset", QStringLiteral("RESET REPORT"));
     printButton_ = NamedWidgets::button(this, "cmdPrint", QStringLiteral("&PRINT"));
@@ -51,6 +55,10 @@ ReportWindow::ReportWindow(SettingsStore &store, Dialogs &dialogs, Clipboard &cl
     figures->addWidget(sessionsFigure_, 0, 1);
     figures->addWidget(checkinsCaption, 1, 0);
     figures->addWidget(checkinsFigure_, 1, 1);
+    figures->addWidget(trafficCaption, 2, 0);
+    figures->addWidget(trafficFigure_, 2, 1);
+    figures->addWidget(averageCaption, 3, 0);
+    figures->addWidget(averageFigure_, 3, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {printButton_, closeButton_})
         buttons->addWidget(button);
@@ -76,8 +84,11 @@ void ReportWindow::readFigures()
 {
     sessions_ = monthFigure(store_, ReportKeys::Sessions);
     checkins_ = monthFigure(store_, ReportKeys::Checkins);
+    traffic_ = monthFigure(store_, ReportKeys::Traffic);
     sessionsFigure_->setText(QString::number(sessions_));
     checkinsFigure_->setText(QString::number(checkins_));
+    trafficFigure_->setText(QString::number(traffic_));
+    averageFigure_->setText(ReportText::averageText(sessions_, checkins_));
 }
 
 void ReportWindow::confirmMonth()
@@ -97,7 +108,7 @@ void ReportWindow::confirmMonth()
 ReportText ReportWindow::currentReport() const
 {
     return buildReportText(reportMonth_, ReportMonth::yearFor(clock_.now().date(), reportMonth_), sessions_,
-                           checkins_);
+                           checkins_, traffic_);
 }
 
 void ReportWindow::copyReport()
@@ -117,10 +128,7 @@ void ReportWindow::resetReport()
     if (answer == Dialogs::Button::No)
         return;
     resetMonth(store_);
-    sessions_ = 0;
-    checkins_ = 0;
-    sessionsFigure_->setText(QStringLiteral("0"));
-    checkinsFigure_->setText(QStringLiteral("0"));
+    readFigures();
     // Once is enough: the month is empty until the window is opened again.
     resetButton_->setEnabled(false);
 }

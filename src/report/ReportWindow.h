@@ -58,10 +58,13 @@ private:
     QString &reportMonth_;
     qint64 sessions_ = 0;
     qint64 checkins_ = 0;
+    qint64 traffic_ = 0;
     std::unique_ptr<QPrinter> printer_;
 
     QLabel *sessionsFigure_;
     QLabel *checkinsFigure_;
+    QLabel *trafficFigure_;
+    QLabel *averageFigure_;
     QPushButton *copyButton_;
     QPushButton *resetButton_;
     QPushButton *printButton_;

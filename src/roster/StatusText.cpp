@@ -29,6 +29,11 @@ QString duplicate()
     return NewLine + QStringLiteral("DUPLICATE");
 }
 
+QString refusedEntry(const QString &problem)
+{
+    return NewLine + problem;
+}
+
 QString notFound(const QString &call)
 {
     return NewLine + call + QStringLiteral(" NOT FOUND");

@@ -38,7 +38,8 @@ bool TypedTextFilter::isCallCharacter(QChar c)
 
 bool TypedTextFilter::isCheckinCharacter(QChar c)
 {
-    return c.unicode() != ' ' && isCallCharacter(c);
+    // Spaces and slashes carry the flags typed after the call ("K5ABC /M /T").
+    return c.unicode() == '/' || isCallCharacter(c);
 }
 
 bool TypedTextFilter::isNameCharacter(QChar c)

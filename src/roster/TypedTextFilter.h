@@ -18,8 +18,8 @@ public:
     // The rules of the editor boxes: calls take letters, digits and spaces; names and
     // QTHs letters and spaces. Only plain ASCII letters count.
     static bool isCallCharacter(QChar c);
-    // The check-in box's rule: a call as it arrives on the air, ASCII letters and digits
-    // and nothing else (its spaces would only be trimmed away).
+    // The check-in box's rule: a call as it arrives on the air, ASCII letters and digits,
+    // and the spaces and slashes of flags typed after it.
     static bool isCheckinCharacter(QChar c);
     static bool isNameCharacter(QChar c);
 };

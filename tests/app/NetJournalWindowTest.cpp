@@ -14,6 +14,9 @@
 #include "members/MemberEditor.h"
 #include "members/MemberEditorPanel.h"
 #include "checkin/CheckinDesk.h"
+#include "checkin/StationLineDelegate.h"
+#include "checkin/StationLineMarks.h"
+#include "traffic/TrafficWindow.h"
 #include "roster/StatusText.h"
 #include "widgets/WideCaretLineEdit.h"
 #include "appearance/NoticeBar.h"
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -96,12 +100,39 @@ QStringList items(const QListWidget *list)
     return texts;
 }
 
+// Each stations-list line with the marks beside it.
+QStringList markedLines(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        const auto marks = list->item(row)->data(StationLineDelegate::MarksRole).value<StationLineMarks>();
+        texts.append(list->item(row)->text() + u'|' + marks.shortMarks().join(u' '));
+    }
+    return texts;
+}
+
+void listTraffic(MainWindow &w, const QString &station, const QString &precedence, const QString &count)
+{
+    TrafficWindow *traffic = w.findChild<TrafficWindow *>();
+    traffic->stationBox()->setText(station);
+    traffic->precedenceBox()->setText(precedence);
+    traffic->countBox()->setText(count);
+    QVERIFY(traffic->listTyped());
+}
+
 // Everything of the net the window shows, one line each, to compare two windows by.
 QStringList netView(const MainWindow &w)
 {
     QStringList view;
-    for (const QString &line : items(stationsList(w)))
+    for (const QString &line : markedLines(stationsList(w)))
         view.append(QStringLiteral("station:") + line);
+    const QTableWidget *traffic = w.findChild<TrafficWindow *>()->table();
+    for (int row = 0; row < traffic->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < traffic->columnCount(); ++column)
+            cells << traffic->item(row, column)->text();
+        view.append(QStringLiteral("traffic:") + cells.join(u'|'));
+    }
     for (const QString &call : items(unknownCalls(w)))
         view.append(QStringLiteral("unknown:") + call);
     view.append(QStringLiteral("check ins:") + checkinsFigure(w)->text());
@@ -145,7 +176,17 @@ void runScriptedNet(MainWindow &w, FakeDialogs &dialogs, FakeClock &clock)
     int unknown = 0;
     for (int i = 0; i < 30; ++i) {
         step();
-        enter(w, clubCall(i).toLower());
+        if (i == 27)
+            w.menu().lastCall->trigger();
+        // Flags typed after the call, and set by a key on the last station entered.
+        const QString flags = i == 4 ? QStringLiteral(" /m /t") : i == 9 ? QStringLiteral(" /r w1xyz") : QString();
+        enter(w, clubCall(i).toLower() + flags);
+        if (i == 11)
+            w.menu().flagShortTime->trigger();
+        if (i == 12)
+            listTraffic(w, clubCall(i), QStringLiteral("P"), QStringLiteral("2"));
+        if (i == 20)
+            listTraffic(w, clubCall(i), QStringLiteral("R"), QStringLiteral("1"));
         if (i % 7 == 6) {
             step();
             enter(w, clubCall(i - 3));
@@ -254,7 +295,8 @@ void NetJournalWindowTest::crashedNetIsRestoredExactly()
     runScriptedNet(*w, home.dialogs, home.clock);
     const QStringList before = netView(*w);
     QCOMPARE(before.filter(QRegularExpression(QStringLiteral("^station:"))).size(), 31);
-    QVERIFY(before.contains(QStringLiteral("station: W5AD ANNE TOWN 3")));
+    QVERIFY(before.contains(QStringLiteral("station: W5AD ANNE TOWN 3|")));
+    QVERIFY(before.contains(QStringLiteral("traffic:1|W5AM|PRIORITY||2||listed")));
     QVERIFY(before.contains(QStringLiteral("power E:2")));
     crashAfterDurable(w);
     const QByteArray members = home.memberBytes();
@@ -508,7 +550,8 @@ void NetJournalWindowTest::unwritableJournalIsToldOnceAndTheNetGoesOn()
     const QString csv = home.path() + QStringLiteral("/net.csv");
     home.dialogs.files = {csv};
     w->menu().exportCsv->trigger();
-    QVERIFY(fileBytes(csv).startsWith("\xef\xbb\xbforder,call,name,QTH,time checked in,member\r\n1,K5ABC,JOE,MOBILE,"));
+    QVERIFY(fileBytes(csv).startsWith("\xef\xbb\xbforder,call,name,QTH,time checked in,member,mobile,short time,relayed by,"
+                                         "has traffic,late\r\n1,K5ABC,JOE,MOBILE,"));
     QCOMPARE(fileBytes(csv).count("\r\n"), 3);
     QVERIFY(home.dialogs.asked.isEmpty());
 }
@@ -577,7 +620,8 @@ void NetJournalWindowTest::exportCsvWritesTheStations()
     enter(*w, QStringLiteral("KB9ZA"));
     enter(*w, QStringLiteral("W5XYZ"));
     home.clock.time = QDateTime(QDate(2026, 12, 15), QTime(19, 10, 0));
-    enter(*w, QStringLiteral("N5AAA"));
+    w->menu().lastCall->trigger();
+    enter(*w, QStringLiteral("N5AAA /m /r w1xyz"));
 
     const QString csv = home.folders().sessionFolder() + QStringLiteral("club.csv");
     home.dialogs.files = {csv};
@@ -590,10 +634,10 @@ void NetJournalWindowTest::exportCsvWritesTheStations()
     QCOMPARE(chooser.filter, QStringLiteral("CSV files (*.csv)"));
     QCOMPARE(chooser.defaultSuffix, QStringLiteral("csv"));
     QCOMPARE(fileBytes(csv), QByteArray("\xef\xbb\xbf"
-                                        "order,call,name,QTH,time checked in,member\r\n"
-                                        "1,K5ABC,JOE,MOBILE,2026-12-15 19:00:00,yes\r\n"
-                                        "2,W5XYZ,\"ANN \"\"MAE\"\", JR\",\"AUSTIN, TX\",2026-12-15 19:03:07,yes\r\n"
-                                        "3,N5AAA,BOB,WACO,2026-12-15 19:10:00,yes\r\n"));
+                                        "order,call,name,QTH,time checked in,member,mobile,short time,relayed by,has traffic,late\r\n"
+                                        "1,K5ABC,JOE,MOBILE,2026-12-15 19:00:00,yes,no,no,,no,no\r\n"
+                                        "2,W5XYZ,\"ANN \"\"MAE\"\", JR\",\"AUSTIN, TX\",2026-12-15 19:03:07,yes,no,no,,no,no\r\n"
+                                        "3,N5AAA,BOB,WACO,2026-12-15 19:10:00,yes,yes,no,W1XYZ,no,yes\r\n"));
     QVERIFY(home.dialogs.asked.isEmpty());
 
     // A cancelled chooser writes nothing; a file that cannot be written is told.

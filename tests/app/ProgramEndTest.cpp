@@ -380,7 +380,9 @@ void ProgramEndTest::exitShortcutWorksInEveryTextBox()
 {
     Net net;
     MainWindow &w = *net.w;
-    const QList<QLineEdit *> boxes = w.findChildren<QLineEdit *>();
+    QList<QLineEdit *> boxes = w.findChildren<QLineEdit *>();
+    // The main window's own boxes; a tool window beside it (the traffic list) keeps its keys.
+    boxes.removeIf([&w](QLineEdit *box) { return box->window() != &w; });
     QVERIFY(boxes.size() >= 5);   // the check-in box and the member editor's four
     for (QLineEdit *box : boxes) {
         box->setVisible(true);

@@ -103,13 +103,15 @@ void CallBoxTest::everyWayInKeepsTheRule_data()
         QString shown;
     };
     const QList<Sample> samples = {
-        {"shell command", {}, QStringLiteral("W1AAD; rm -rf /"), QStringLiteral("W1AADrmrf")},
-        {"spaces", {}, QStringLiteral(" K5 ABC "), QStringLiteral("K5ABC")},
+        {"shell command", {}, QStringLiteral("W1AAD; rm -rf /"), QStringLiteral("W1AAD rm rf /")},
+        // Spaces and slashes carry the flags typed after a call.
+        {"spaces", {}, QStringLiteral(" K5 ABC "), QStringLiteral(" K5 ABC ")},
+        {"flags", {}, QStringLiteral("K5ABC /M /R W1XYZ"), QStringLiteral("K5ABC /M /R W1XYZ")},
         {"accented letter", {}, QStringLiteral("W\u00c91AAE"), QStringLiteral("W1AAE")},
         {"Greek letters", {}, QStringLiteral("W1\u03a9\u03a9\u03a9"), QStringLiteral("W1")},
         {"Arabic-Indic digit", {}, QStringLiteral("W\u0661AB"), QStringLiteral("WAB")},
         {"full-width letters", {}, QStringLiteral("\uff37\uff11AB"), QStringLiteral("AB")},
-        {"slash", {}, QStringLiteral("k5a/b"), QStringLiteral("k5ab")},
+        {"slash", {}, QStringLiteral("k5a/b"), QStringLiteral("k5a/b")},
         {"lower case stays as typed", {}, QStringLiteral("k5abc"), QStringLiteral("k5abc")},
         {"after what the box holds", QStringLiteral("K5"), QStringLiteral("\u00e9ABC"), QStringLiteral("K5ABC")},
     };
@@ -140,6 +142,6 @@ void CallBoxTest::commandTextIsKept()
     Panel panel;
     panel.box()->setText(QStringLiteral("W\u00c91AAE"));
     QCOMPARE(panel.box()->text(), QStringLiteral("W\u00c91AAE"));
-    QTest::keyClicks(panel.box(), QStringLiteral("x/"));
+    QTest::keyClicks(panel.box(), QStringLiteral("x;"));
     QCOMPARE(panel.box()->text(), QStringLiteral("W\u00c91AAEx"));
 }

@@ -97,8 +97,8 @@ void CheckinWindowTest::entries_data()
     QTest::newRow("invalid call keeps what it was typed as")
         << QStringList{"ve3abc"} << "\r\nVE3ABC  INVALID CALL" << QStringList{"ding.wav"} << QStringList{}
         << QStringList{} << QStringList{};
-    QTest::newRow("slash never reaches the box")
-        << QStringList{"k5a/b"} << "\r\nK5AB NOT FOUND" << QStringList{"tada.wav"} << QStringList{}
+    QTest::newRow("punctuation never reaches the box")
+        << QStringList{"k5a;b"} << "\r\nK5AB NOT FOUND" << QStringList{"tada.wav"} << QStringList{}
         << QStringList{"K5AB"} << QStringList{"K5ABC", "W5ABC", "KA5ABX"};
     QTest::newRow("too long")
         << QStringList{"K5ABCDE"} << "\r\nK5ABCDE  INVALID CALL" << QStringList{"ding.wav"} << QStringList{}

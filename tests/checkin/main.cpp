@@ -1,5 +1,6 @@
 #include "CallBoxTest.h"
 #include "CheckinWindowTest.h"
+#include "FlagsWindowTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -7,5 +8,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<CallBoxTest, CheckinWindowTest>(argc, argv);
+    return runTests<CallBoxTest, CheckinWindowTest, FlagsWindowTest>(argc, argv);
 }

@@ -127,6 +127,29 @@ void JournalFileTest::everyKindReplays()
     QCOMPARE(net.netControlHeading, QStringLiteral("ALT NET CONTROL"));
     QCOMPARE(net.netControlCaption, QStringLiteral("JOE  K5ABC"));
     QCOMPARE(net.duplicates, 1);
+    QCOMPARE(net.rechecks, (QList<std::pair<QString, QDateTime>>{{QStringLiteral("K5ABC"), at(2, 30)}}));
+
+    // Flags follow their lines; the check-in after the last call is late.
+    QCOMPARE(net.stations.at(0).flags.toText(), QStringLiteral("MT"));
+    QCOMPARE(net.stations.at(1).flags.toText(), QStringLiteral("SR W5RLY"));
+    QCOMPARE(net.stations.at(2).flags.toText(), QString());
+    QCOMPARE(net.lastCallAt, at(11, 30));
+    QVERIFY(!net.stations.at(1).late);
+    QVERIFY(net.stations.at(2).late);
+    QCOMPARE(net.frequencyHz, 3940000);
+    QCOMPARE(net.mode, QStringLiteral("LSB"));
+
+    // The removed listing is gone and its number is not given again; a correction keeps
+    // when the listing was made.
+    QCOMPARE(net.traffic.size(), 2);
+    QCOMPARE(net.traffic.at(0).passedAt, at(11, 20));
+    QCOMPARE(net.traffic.at(0).messageNumbers, QStringLiteral("12 13"));
+    QCOMPARE(net.traffic.at(1).number, 2);
+    QCOMPARE(net.traffic.at(1).precedence, Precedence::Emergency);
+    QCOMPARE(net.traffic.at(1).count, 3);
+    QCOMPARE(net.traffic.at(1).listedAt, at(11, 18));
+    QVERIFY(!net.traffic.at(1).isPassed());
+    QCOMPARE(net.nextListingNumber(), 4);
 }
 
 void JournalFileTest::closingRecords_data()
@@ -331,6 +354,21 @@ void JournalFileTest::impossibleOrder_data()
     QTest::newRow("check-in without a call") << QList<JournalEvent>{start(), checkin(5, {})} << QList<int>{1};
     QTest::newRow("unknown without a call") << QList<JournalEvent>{start(), unknown({})} << QList<int>{1};
     QTest::newRow("change of record 0") << QList<JournalEvent>{start(), k5abc, memberChanged(0, "A", "B", "C")} << QList<int>{2};
+    QTest::newRow("flags past the list") << QList<JournalEvent>{start(), k5abc, flags(2, "M")} << QList<int>{2};
+    QTest::newRow("flags out of order") << QList<JournalEvent>{start(), k5abc, flags(1, "TM")} << QList<int>{2};
+    QTest::newRow("relay without a call") << QList<JournalEvent>{start(), k5abc, flags(1, "R")} << QList<int>{2};
+    QTest::newRow("relay call without the flag") << QList<JournalEvent>{start(), k5abc, flags(1, "M", "W1XYZ")} << QList<int>{2};
+    QTest::newRow("flag that is no letter") << QList<JournalEvent>{start(), k5abc, flags(1, "3")} << QList<int>{2};
+    QTest::newRow("traffic of 0 messages") << QList<JournalEvent>{start(), trafficListed(1, "K5ABC", "ROUTINE", "X", 0)} << QList<int>{1};
+    QTest::newRow("traffic of 1000 messages") << QList<JournalEvent>{start(), trafficListed(1, "K5ABC", "ROUTINE", "X", 1000)} << QList<int>{1};
+    QTest::newRow("misspelt precedence") << QList<JournalEvent>{start(), trafficListed(1, "K5ABC", "URGENT", "X", 1)} << QList<int>{1};
+    QTest::newRow("precedence as a letter") << QList<JournalEvent>{start(), trafficListed(1, "K5ABC", "P", "X", 1)} << QList<int>{1};
+    QTest::newRow("listing out of turn") << QList<JournalEvent>{start(), trafficListed(2, "K5ABC", "ROUTINE", "X", 1)} << QList<int>{1};
+    QTest::newRow("listing without a station") << QList<JournalEvent>{start(), trafficListed(1, {}, "ROUTINE", "X", 1)} << QList<int>{1};
+    QTest::newRow("state of no listing") << QList<JournalEvent>{start(), trafficState(1, "passed")} << QList<int>{1};
+    QTest::newRow("unknown state")
+        << QList<JournalEvent>{start(), trafficListed(1, "K5ABC", "ROUTINE", "X", 1), trafficState(1, "lost")} << QList<int>{2};
+    QTest::newRow("negative frequency") << QList<JournalEvent>{start(), radio(-1, "FM")} << QList<int>{1};
     QTest::newRow("opened log naming record 2000")
         << QList<JournalEvent>{start(), openedLog({{2000, "K5ABC", {}, {}, " K5ABC", {}}})} << QList<int>{1};
 }

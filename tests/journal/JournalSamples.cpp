@@ -106,6 +106,49 @@ JournalEvent closed(const QDateTime &time)
     return event(JournalEvent::Closed, time);
 }
 
+JournalEvent flags(int position, const QString &codes, const QString &relayCall, const QDateTime &time)
+{
+    JournalEvent e = event(JournalEvent::FlagsSet, time);
+    e.number = position;
+    e.text = codes;
+    e.call = relayCall;
+    return e;
+}
+
+JournalEvent lastCall(const QDateTime &time)
+{
+    return event(JournalEvent::LastCall, time);
+}
+
+JournalEvent trafficListed(int number, const QString &station, const QString &precedence, const QString &destination,
+                           qint64 count, const QString &messageNumbers, const QDateTime &time)
+{
+    JournalEvent e = event(JournalEvent::TrafficListed, time);
+    e.number = number;
+    e.call = station;
+    e.text = precedence;
+    e.name = destination;
+    e.qth = messageNumbers;
+    e.figure = count;
+    return e;
+}
+
+JournalEvent trafficState(int number, const QString &state, const QDateTime &time)
+{
+    JournalEvent e = event(JournalEvent::TrafficState, time);
+    e.number = number;
+    e.text = state;
+    return e;
+}
+
+JournalEvent radio(qint64 frequencyHz, const QString &mode, const QDateTime &time)
+{
+    JournalEvent e = event(JournalEvent::Radio, time);
+    e.figure = frequencyHz;
+    e.text = mode;
+    return e;
+}
+
 QList<JournalEvent> everyKind()
 {
     return {
@@ -124,7 +167,18 @@ QList<JournalEvent> everyKind()
         unknown(QStringLiteral("WA5Q"), at(9)),
         netControl(QStringLiteral("ALT NET CONTROL"), QStringLiteral("JOE  K5ABC"), at(10)),
         logSaved(at(11)),
+        flags(1, QStringLiteral("MT"), {}, at(11, 10)),
+        flags(2, QStringLiteral("SR"), QStringLiteral("W5RLY"), at(11, 12)),
+        radio(3940000, QStringLiteral("LSB"), at(11, 14)),
+        trafficListed(1, QStringLiteral("K5ABC"), QStringLiteral("PRIORITY"), QStringLiteral("DALLAS"), 2,
+                      QStringLiteral("12 13"), at(11, 16)),
+        trafficListed(2, QStringLiteral("KB5QQ"), QStringLiteral("ROUTINE"), QStringLiteral("SAN JOSÉ"), 1, {}, at(11, 18)),
+        trafficListed(3, QStringLiteral("KB5QQ"), QStringLiteral("WELFARE"), QStringLiteral("WACO"), 1, {}, at(11, 19)),
+        trafficState(1, QStringLiteral("passed"), at(11, 20)),
+        trafficState(3, QStringLiteral("removed"), at(11, 21)),
+        lastCall(at(11, 30)),
         checkin(7, QStringLiteral("W5XYZ"), QStringLiteral("ANN"), QStringLiteral("AUSTIN"), at(12)),
+        trafficListed(2, QStringLiteral("KB5QQ"), QStringLiteral("EMERGENCY"), QStringLiteral("SAN JOSÉ"), 3, {}, at(12, 10)),
         power(QStringLiteral("E"), 1, at(13)),
     };
 }

@@ -26,6 +26,12 @@ JournalEvent memberChanged(int record, const QString &call, const QString &name,
                            const QDateTime &time = at(8));
 JournalEvent logSaved(const QDateTime &time = at(9));
 JournalEvent closed(const QDateTime &time = at(10));
+JournalEvent flags(int position, const QString &codes, const QString &relayCall = {}, const QDateTime &time = at(11));
+JournalEvent lastCall(const QDateTime &time = at(11));
+JournalEvent trafficListed(int number, const QString &station, const QString &precedence, const QString &destination,
+                           qint64 count, const QString &messageNumbers = {}, const QDateTime &time = at(11));
+JournalEvent trafficState(int number, const QString &state, const QDateTime &time = at(11));
+JournalEvent radio(qint64 frequencyHz, const QString &mode, const QDateTime &time = at(11));
 
 // A net of every kind of event, as a run writes it (without the closing record).
 QList<JournalEvent> everyKind();

@@ -16,13 +16,31 @@ void NetCsvTest::smallNetByteForByte()
         {4, QStringLiteral("W1AW"), {}, {}, {}, false},
     };
     const QByteArray expected = "\xef\xbb\xbf"
-                                "order,call,name,QTH,time checked in,member\r\n"
-                                "1,K5ABC,\"SMITH, JOE\",MOBILE,2026-12-15 19:01:05,yes\r\n"
-                                "2,W5XYZ,\"ANN \"\"SPARKY\"\"\",SAN ANGELO,2026-12-15 19:12:40,yes\r\n"
-                                "3,KB5Q,REN\xc3\x89,,2026-12-15 19:13:00,yes\r\n"
-                                "4,W1AW,,,,no\r\n";
+                                "order,call,name,QTH,time checked in,member,mobile,short time,relayed by,has traffic,late\r\n"
+                                "1,K5ABC,\"SMITH, JOE\",MOBILE,2026-12-15 19:01:05,yes,no,no,,no,no\r\n"
+                                "2,W5XYZ,\"ANN \"\"SPARKY\"\"\",SAN ANGELO,2026-12-15 19:12:40,yes,no,no,,no,no\r\n"
+                                "3,KB5Q,REN\xc3\x89,,2026-12-15 19:13:00,yes,no,no,,no,no\r\n"
+                                "4,W1AW,,,,no,no,no,,no,no\r\n";
     QCOMPARE(NetCsv::toBytes(rows), expected);
     QCOMPARE(NetCsv::toBytes({}), "\xef\xbb\xbf" + NetCsv::header());
+}
+
+void NetCsvTest::flagColumns()
+{
+    // One column per flag, the club's own among them, headed by what it means.
+    StationFlags flags;
+    flags.set(StationFlags::Mobile, true);
+    flags.set(u'E', true);
+    flags.setRelay(QStringLiteral("W1XYZ"));
+    NetCsvRow row{1, QStringLiteral("K5ABC"), {}, {}, {}, true, flags, true};
+    const ClubFlags club = ClubFlags::fromSettingText(QStringLiteral("E=EOC, staff"));
+    QCOMPARE(NetCsv::toBytes({row}, club.all()),
+             QByteArray("\xef\xbb\xbf"
+                        "order,call,name,QTH,time checked in,member,mobile,short time,relayed by,has traffic,EOC,late\r\n"
+                        "1,K5ABC,,,,yes,yes,no,W1XYZ,no,yes,yes\r\n"));
+    // A club's meaning that would start a formula is a header like any other field.
+    const ClubFlags hostile = ClubFlags::fromSettingText(QStringLiteral("X=@SUM(A1)"));
+    QVERIFY(NetCsv::header(hostile.all()).endsWith(",'@SUM(A1),late\r\n"));
 }
 
 void NetCsvTest::field_data()

@@ -9,6 +9,7 @@ class NetCsvTest : public QObject
 
 private slots:
     void smallNetByteForByte();
+    void flagColumns();
     void field_data();
     void field();
     void rowsOfARecordedNet();

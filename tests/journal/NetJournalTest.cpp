@@ -167,7 +167,7 @@ void NetJournalTest::runningNetShowsLocalTimes()
     f.clock.time = at(1, 5);
     journal->recordCheckin(3, QStringLiteral("K5ABC"), QStringLiteral("JOE"), QStringLiteral("MOBILE"));
     QCOMPARE(NetCsv::toBytes(NetCsv::rowsOf(journal->net())),
-             NetCsv::byteOrderMark() + NetCsv::header() + "1,K5ABC,JOE,MOBILE,2026-12-15 19:01:05,yes\r\n");
+             NetCsv::byteOrderMark() + NetCsv::header() + "1,K5ABC,JOE,MOBILE,2026-12-15 19:01:05,yes,no,no,,no,no\r\n");
 }
 
 void NetJournalTest::orderlyEndLeavesNothingToRestore()

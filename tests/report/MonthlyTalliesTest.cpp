@@ -65,9 +65,13 @@ void MonthlyTalliesTest::trafficKeptOverManyNets()
     for (int net = 0; net < 3; ++net)
         addNetToMonth(home.settings, 5);
     QCOMPARE(figures(home), (QStringList{"3", "15", "7"}));
+    // Each net's traffic total adds to the month's.
+    addNetToMonth(home.settings, 5, 4);
+    addNetToMonth(home.settings, 5, 999);
+    QCOMPARE(figures(home), (QStringList{"5", "25", "1010"}));
 }
 
-void MonthlyTalliesTest::resetKeepsTrafficAndNewMembers()
+void MonthlyTalliesTest::resetKeepsNewMembers()
 {
     TestHome home;
     store(home, QStringLiteral("4"), QStringLiteral("51"), QStringLiteral("7"));
@@ -76,10 +80,10 @@ void MonthlyTalliesTest::resetKeepsTrafficAndNewMembers()
 
     resetMonth(home.settings);
 
-    QCOMPARE(figures(home), (QStringList{"0", "0", "7"}));
+    QCOMPARE(figures(home), (QStringList{"0", "0", "0"}));
     QCOMPARE(home.settings.readSetting(Report, QStringLiteral("ResetReport")), QStringLiteral("True"));
     QCOMPARE(home.settings.readSetting(QStringLiteral("NewMember"), QStringLiteral("0")), QStringLiteral(" SMITH K5NEW"));
     // The next net starts the new month.
-    addNetToMonth(home.settings, 9);
-    QCOMPARE(figures(home), (QStringList{"1", "9", "7"}));
+    addNetToMonth(home.settings, 9, 3);
+    QCOMPARE(figures(home), (QStringList{"1", "9", "3"}));
 }

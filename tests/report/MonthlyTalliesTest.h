@@ -10,5 +10,5 @@ private slots:
     void netAddedToMonth_data();
     void netAddedToMonth();
     void trafficKeptOverManyNets();
-    void resetKeepsTrafficAndNewMembers();
+    void resetKeepsNewMembers();
 };

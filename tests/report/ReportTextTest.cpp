@@ -16,9 +16,11 @@ void ReportTextTest::clipboardLines_data()
     QTest::newRow("2") << 2 << "";
     QTest::newRow("3") << 3 << "SESSIONS CALLED: 4";
     QTest::newRow("4") << 4 << "TOTAL CHECKINS: 37";
-    for (int line = 5; line <= 8; ++line)
+    QTest::newRow("5") << 5 << "TOTAL TRAFFIC: 12";
+    QTest::newRow("6") << 6 << "AVERAGE CHECKINS PER NET: 9.3";
+    for (int line = 7; line <= 10; ++line)
         QTest::addRow("%d", line) << line << "";
-    QTest::newRow("9") << 9 << "THIS NET REPORT WAS SENT VIA THE Kestrelo PROGRAM";
+    QTest::newRow("11") << 11 << "THIS NET REPORT WAS SENT VIA THE Kestrelo PROGRAM";
 }
 
 void ReportTextTest::clipboardLines()
@@ -26,12 +28,31 @@ void ReportTextTest::clipboardLines()
     QFETCH(int, line);
     QFETCH(QString, text);
 
-    const ReportText report = buildReportText(QStringLiteral("MARCH"), QStringLiteral("2026"), 4, 37);
+    const ReportText report = buildReportText(QStringLiteral("MARCH"), QStringLiteral("2026"), 4, 37, 12);
     const QStringList lines = report.clipboardText().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 9);   // and no break after the last line
+    QCOMPARE(lines.size(), 11);   // and no break after the last line
     QCOMPARE(lines.at(line - 1), text);
     QVERIFY(!report.clipboardText().contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
     QCOMPARE(report.subject, lines.first());
+}
+
+void ReportTextTest::averagePerNet_data()
+{
+    QTest::addColumn<qint64>("sessions");
+    QTest::addColumn<qint64>("checkins");
+    QTest::addColumn<QString>("average");
+    QTest::newRow("no nets") << qint64(0) << qint64(12) << "0";
+    QTest::newRow("whole") << qint64(4) << qint64(40) << "10.0";
+    QTest::newRow("rounded") << qint64(3) << qint64(20) << "6.7";
+    QTest::newRow("largest month") << qint64(1) << (qint64(1) << 53) << "9007199254740992.0";
+}
+
+void ReportTextTest::averagePerNet()
+{
+    QFETCH(qint64, sessions);
+    QFETCH(qint64, checkins);
+    QFETCH(QString, average);
+    QCOMPARE(ReportText::averageText(sessions, checkins), average);
 }
 
 void ReportTextTest::reportYear_data()

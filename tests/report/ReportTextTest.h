@@ -9,6 +9,8 @@ class ReportTextTest : public QObject
 private slots:
     void clipboardLines_data();
     void clipboardLines();
+    void averagePerNet_data();
+    void averagePerNet();
     void reportYear_data();
     void reportYear();
     void monthNames();

@@ -1,5 +1,7 @@
 #include "ReportWindowTest.h"
 
+#include "report/ReportText.h"
+
 #include "FileSizeLimit.h"
 #include "TestHome.h"
 #include "platform/FileSizeSignal.h"
@@ -67,11 +69,17 @@ void whenShown(std::function<void(T &)> act)
     });
 }
 
-QString clipboardFor(const QString &month, const QString &year, int sessions, int checkins)
+// Every report net below has 7 messages of traffic in the month so far.
+QString clipboardFor(const QString &month, const QString &year, int sessions, int checkins, int traffic = 7)
 {
     return QStringLiteral("Kestrelo Net REPORT FOR %1 %2\r\n\r\nSESSIONS CALLED: %3\r\nTOTAL CHECKINS: %4"
+                          "\r\nTOTAL TRAFFIC: %5\r\nAVERAGE CHECKINS PER NET: %6"
                           "\r\n\r\n\r\n\r\n\r\nTHIS NET REPORT WAS SENT VIA THE Kestrelo PROGRAM")
-        .arg(month, year).arg(sessions).arg(checkins);
+        .arg(month, year)
+        .arg(sessions)
+        .arg(checkins)
+        .arg(traffic)
+        .arg(ReportText::averageText(sessions, checkins));
 }
 
 } // namespace
@@ -218,14 +226,16 @@ void ReportWindowTest::reset()
     QCOMPARE(store.readSetting(Report, QStringLiteral("Sessions")), resets ? QStringLiteral("0") : QStringLiteral("4"));
     QCOMPARE(store.readSetting(Report, QStringLiteral("Checkins")), resets ? QStringLiteral("0") : QStringLiteral("37"));
     QCOMPARE(store.readSetting(Report, QStringLiteral("ResetReport")), resets ? QStringLiteral("True") : QStringLiteral("False"));
-    QCOMPARE(store.readSetting(Report, QStringLiteral("Traffic")), QStringLiteral("7"));
+    QCOMPARE(store.readSetting(Report, QStringLiteral("Traffic")), resets ? QStringLiteral("0") : QStringLiteral("7"));
+    QCOMPARE(net.text("lblTraffic"), resets ? QStringLiteral("0") : QStringLiteral("7"));
+    QCOMPARE(net.text("lblAverage"), resets ? QStringLiteral("0") : QStringLiteral("9.3"));
     QCOMPARE(net.button("cmdReset")->isEnabled(), !resets);
 
     // The report copied afterwards has the figures the window shows.
     net.home.dialogs.answers = {Dialogs::Button::Yes};
     QTest::mouseClick(net.button("cmdCopy"), Qt::LeftButton);
     QCOMPARE(net.clipboard.text(),
-             clipboardFor(QStringLiteral("March"), QStringLiteral("2026"), resets ? 0 : 4, resets ? 0 : 37));
+             clipboardFor(QStringLiteral("March"), QStringLiteral("2026"), resets ? 0 : 4, resets ? 0 : 37, resets ? 0 : 7));
 }
 
 void ReportWindowTest::printsTheReport()

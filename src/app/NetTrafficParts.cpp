@@ -1,0 +1,114 @@
+#include "NetTrafficParts.h"
+
+#include "AppServices.h"
+#include "MainMenu.h"
+#include "checkin/CheckinDesk.h"
+#include "checkin/CheckinPanel.h"
+#include "checkin/FlagsDesk.h"
+#include "checkin/StationsPanel.h"
+#include "journal/NetJournal.h"
+#include "members/MemberEditor.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "roster/StatusText.h"
+#include "traffic/TrafficWindow.h"
+#include "widgets/WideCaretLineEdit.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// The club's own flags after the standard four take F6 to F9; more can still be typed.
+constexpr int ClubFlagKeys = 4;
+
+} // namespace
+
+NetTrafficParts::NetTrafficParts(AppServices &services, Sources sources, QObject *parent)
+    : QObject(parent), services_(services), sources_(sources),
+      flags_(new FlagsDesk(sources.stations, sources.session, this)),
+      traffic_(new TrafficWindow(sources.journal, &sources.window))
+{
+    const ClubFlags club = ClubFlags::fromSettingText(services.settings.readSetting(QStringLiteral("Flags"), QStringLiteral("Club")));
+    flags_->setClubFlags(club);
+    sources.desk.setClubFlags(club);
+    if (!club.problems().isEmpty())
+        qWarning("Club flags: %s", qUtf8Printable(club.problems().join(QStringLiteral("; "))));
+
+    // Made after the journal's recorder, so a line's check-in is journalled before its flags.
+    connect(&sources.desk, &CheckinDesk::entered, flags_, &FlagsDesk::onEntered);
+    connect(&sources.desk, &CheckinDesk::flagsTyped, flags_, &FlagsDesk::addTyped);
+    connect(&sources.editor, &MemberEditor::stationRemoved, flags_, &FlagsDesk::onLineRemoved);
+    connect(flags_, &FlagsDesk::flagsChanged, &sources.journal, &NetJournal::recordFlags);
+    connect(flags_, &FlagsDesk::told, this, &NetTrafficParts::tell);
+    connectFlagKeys();
+    addClubFlagKeys();
+
+    connect(sources.menu.lastCall, &QAction::triggered, this, &NetTrafficParts::makeLastCall);
+    connect(sources.menu.trafficList, &QAction::triggered, this, &NetTrafficParts::openTrafficList);
+}
+
+void NetTrafficParts::connectFlagKeys()
+{
+    const MainMenu &menu = sources_.menu;
+    connect(menu.flagMobile, &QAction::triggered, this, [this] { flags_->toggle(StationFlags::Mobile); });
+    connect(menu.flagShortTime, &QAction::triggered, this, [this] { flags_->toggle(StationFlags::ShortTime); });
+    connect(menu.flagTraffic, &QAction::triggered, this, [this] { flags_->toggle(StationFlags::Traffic); });
+    connect(menu.flagRelay, &QAction::triggered, this, &NetTrafficParts::relayFromBox);
+}
+
+void NetTrafficParts::addClubFlagKeys()
+{
+    const QList<FlagMeaning> &club = flags_->clubFlags().clubFlags();
+    for (int i = 0; i < club.size(); ++i) {
+        const FlagMeaning flag = club.at(i);
+        auto *action = new QAction(QStringLiteral("%1 (/%2)").arg(flag.meaning, flag.code), sources_.menu.editMenu);
+        action->setObjectName(QStringLiteral("mnuFlagClub") + flag.code);
+        if (i < ClubFlagKeys)
+            action->setShortcut(QKeySequence(Qt::Key(Qt::Key_F6 + i)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        sources_.menu.editMenu->insertAction(sources_.menu.lastCall, action);
+        connect(action, &QAction::triggered, this, [this, code = flag.code] { flags_->toggle(code); });
+    }
+    if (!club.isEmpty())
+        sources_.menu.editMenu->insertSeparator(sources_.menu.lastCall);
+}
+
+void NetTrafficParts::relayFromBox()
+{
+    WideCaretLineEdit *box = sources_.checkin.callBox();
+    if (flags_->relayFromBox(box->text()))
+        box->clear();
+    sources_.desk.focusCallBox();
+}
+
+void NetTrafficParts::makeLastCall()
+{
+    sources_.journal.recordLastCall();
+    flags_->setLastCallMade(true);
+    const QDateTime at = sources_.journal.net().lastCallAt.toLocalTime();
+    tell(QStringLiteral("LAST CALL %1: LATER CHECK-INS ARE LATE").arg(at.toString(QStringLiteral("HH:mm"))));
+}
+
+void NetTrafficParts::openTrafficList()
+{
+    const int line = flags_->targetLine();
+    const QString call = line ? sources_.stations.lineText(line).trimmed().section(u' ', 0, 0) : QString();
+    traffic_->openFor(call);
+}
+
+void NetTrafficParts::tell(const QString &status)
+{
+    sources_.desk.setStatus(StatusText::refusedEntry(status));
+    sources_.desk.showStatus();
+}
+
+void NetTrafficParts::netBegun(bool restored)
+{
+    if (!restored)
+        return;
+    const JournalNet &net = sources_.journal.net();
+    flags_->restore(net.stations);
+    flags_->setLastCallMade(net.lastCallAt.isValid());
+    traffic_->refresh();
+}

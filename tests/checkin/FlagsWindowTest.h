@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+class FlagsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedFlagsShowBesideTheLine();
+    void refusedFlagsKeepTheEntry_data();
+    void refusedFlagsKeepTheEntry();
+    void flagKeysActOnTheLastEntryOrTheSelectedLine();
+    void relayKeyTakesTheCallInTheBox();
+    void checkinsAfterTheLastCallAreLate();
+    void flagsFollowRemovedLines();
+};
