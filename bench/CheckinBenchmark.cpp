@@ -142,7 +142,7 @@ public:
             net.startedAt = QDateTime::currentDateTime().addDays(-7 * (n + 1));
             net.key = HistoryNet::liveKey(net.startedAt);
             for (int i = 0; i < 40; ++i)
-                net.checkins.append({callOf(i * 9 + n % 3), QString(), QString(), QDateTime(), true});
+                net.checkins.append({callOf(i * 9 + n % 3), QString(), QString(), QDateTime(), true, {}, false});
             database.saveNet(net);
         }
         return location;

@@ -74,7 +74,7 @@ void NetJournalRecorder::onLogOpened()
             continue;
         }
         const RosterSlot &member = session_.roster().slot(h);
-        stations.append({h, member.call, member.name, member.qth, line, {}});
+        stations.append({h, member.call, member.name, member.qth, line, {}, {}, false});
     }
     journal_.recordOpenedLog(stations);
     journal_.recordNetControl(sources_.netInfo.netControlHeading(), sources_.netInfo.netControl());

@@ -21,7 +21,7 @@ QList<NetCsvRow> stations(int count)
 {
     QList<NetCsvRow> rows;
     for (int i = 1; i <= count; ++i)
-        rows.append({i, QStringLiteral("K5A%1").arg(i), QStringLiteral("NAME %1").arg(i), QStringLiteral("DALLAS"), {}, true});
+        rows.append({i, QStringLiteral("K5A%1").arg(i), QStringLiteral("NAME %1").arg(i), QStringLiteral("DALLAS"), {}, true, {}, false});
     return rows;
 }
 

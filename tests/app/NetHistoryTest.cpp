@@ -87,7 +87,7 @@ void NetHistoryTest::savedAndEndedNetIsInTheHistory()
         QCOMPARE(saved->checkins.size(), listed.size());
         QVERIFY(listed.size() >= 2);
         const HistoryCheckin &ann = saved->checkins.at(listed.size() - 2);
-        QCOMPARE(ann, (HistoryCheckin{"W5ABC", "ANN", "AUSTIN", listed.at(listed.size() - 2).checkedInAt, true}));
+        QCOMPARE(ann, (HistoryCheckin{"W5ABC", "ANN", "AUSTIN", listed.at(listed.size() - 2).checkedInAt, true, {}, false}));
         QVERIFY(ann.checkedInAt.isValid());
         QCOMPARE(saved->logFile, QStringLiteral("261215.txt"));
         QCOMPARE(saved->netControlCall, QStringLiteral("K5ABC"));
@@ -181,7 +181,7 @@ void NetHistoryTest::greetingsAndRollCallFollowTheNet()
             net.key = HistoryNet::liveKey(net.startedAt);
             const QStringList calls = day.month() == 9 ? QStringList{"N5XYZ"} : QStringList{"W5ABC", "K5REG"};
             for (const QString &call : calls)
-                net.checkins.append({call, call, QString(), QDateTime(), true});
+                net.checkins.append({call, call, QString(), QDateTime(), true, {}, false});
             QVERIFY(setup.saveNet(net));
         }
     }

@@ -75,8 +75,8 @@ void JournalFileTest::eventRoundTrip_data()
     for (const JournalEvent &e : everyKind())
         QTest::newRow(qPrintable(QStringLiteral("type %1 at %2").arg(e.type).arg(e.time.toString()))) << e;
     const JournalStation logged{3, QStringLiteral("K5ABC"), QStringLiteral("JOE"), QStringLiteral("MOBILE"),
-                                QStringLiteral(" K5ABC JOE MOBILE"), {}};
-    const JournalStation foreign{0, QStringLiteral("W1AW"), {}, {}, QStringLiteral(" W1AW HIRAM NEWINGTON"), at(1)};
+                                QStringLiteral(" K5ABC JOE MOBILE"), {}, {}, false};
+    const JournalStation foreign{0, QStringLiteral("W1AW"), {}, {}, QStringLiteral(" W1AW HIRAM NEWINGTON"), at(1), {}, false};
     QTest::newRow("opened log") << openedLog({logged, foreign});
     QTest::newRow("opened empty log") << openedLog({});
     QTest::newRow("closed") << closed();
@@ -336,7 +336,7 @@ void JournalFileTest::impossibleOrder_data()
     QTest::addColumn<QList<JournalEvent>>("events");
     QTest::addColumn<QList<int>>("left");
     const JournalEvent k5abc = checkin(3, QStringLiteral("K5ABC"));
-    const JournalStation listed{3, QStringLiteral("K5ABC"), {}, {}, QStringLiteral(" K5ABC  "), {}};
+    const JournalStation listed{3, QStringLiteral("K5ABC"), {}, {}, QStringLiteral(" K5ABC  "), {}, {}, false};
     QTest::newRow("check-in before the start") << QList<JournalEvent>{k5abc, start()} << QList<int>{0};
     QTest::newRow("second start") << QList<JournalEvent>{start(), k5abc, start()} << QList<int>{2};
     QTest::newRow("removal past the list") << QList<JournalEvent>{start(), k5abc, removal(2)} << QList<int>{2};
@@ -370,7 +370,7 @@ void JournalFileTest::impossibleOrder_data()
         << QList<JournalEvent>{start(), trafficListed(1, "K5ABC", "ROUTINE", "X", 1), trafficState(1, "lost")} << QList<int>{2};
     QTest::newRow("negative frequency") << QList<JournalEvent>{start(), radio(-1, "FM")} << QList<int>{1};
     QTest::newRow("opened log naming record 2000")
-        << QList<JournalEvent>{start(), openedLog({{2000, "K5ABC", {}, {}, " K5ABC", {}}})} << QList<int>{1};
+        << QList<JournalEvent>{start(), openedLog({{2000, "K5ABC", {}, {}, " K5ABC", {}, {}, false}})} << QList<int>{1};
 }
 
 void JournalFileTest::impossibleOrder()

@@ -10,10 +10,10 @@ using namespace JournalSamples;
 void NetCsvTest::smallNetByteForByte()
 {
     const QList<NetCsvRow> rows{
-        {1, QStringLiteral("K5ABC"), QStringLiteral("SMITH, JOE"), QStringLiteral("MOBILE"), at(1, 5), true},
-        {2, QStringLiteral("W5XYZ"), QStringLiteral("ANN \"SPARKY\""), QStringLiteral("SAN ANGELO"), at(12, 40), true},
-        {3, QStringLiteral("KB5Q"), QStringLiteral("RENÉ"), {}, at(13), true},
-        {4, QStringLiteral("W1AW"), {}, {}, {}, false},
+        {1, QStringLiteral("K5ABC"), QStringLiteral("SMITH, JOE"), QStringLiteral("MOBILE"), at(1, 5), true, {}, false},
+        {2, QStringLiteral("W5XYZ"), QStringLiteral("ANN \"SPARKY\""), QStringLiteral("SAN ANGELO"), at(12, 40), true, {}, false},
+        {3, QStringLiteral("KB5Q"), QStringLiteral("RENÉ"), {}, at(13), true, {}, false},
+        {4, QStringLiteral("W1AW"), {}, {}, {}, false, {}, false},
     };
     const QByteArray expected = "\xef\xbb\xbf"
                                 "order,call,name,QTH,time checked in,member,mobile,short time,relayed by,has traffic,late\r\n"
@@ -79,7 +79,7 @@ void NetCsvTest::field()
 void NetCsvTest::rowsOfARecordedNet()
 {
     JournalNet net = replay(everyKind());
-    JournalStation foreign{0, QStringLiteral("W1AW"), QStringLiteral("HIRAM"), {}, QStringLiteral(" W1AW HIRAM "), {}};
+    JournalStation foreign{0, QStringLiteral("W1AW"), QStringLiteral("HIRAM"), {}, QStringLiteral(" W1AW HIRAM "), {}, {}, false};
     net.stations.append(foreign);
     const QList<NetCsvRow> rows = NetCsv::rowsOf(net);
     QCOMPARE(rows.size(), 4);

@@ -49,7 +49,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // character that takes three bytes as UTF-8 (0x80, the euro sign), within a log's size.
 const QString Euro = QStringLiteral("\u20ac");
 const JournalStation EuroMember{1, Euro, Euro.repeated(MemberRecord::NameWidth),
-                                Euro.repeated(MemberRecord::QthWidth), {}, {}};
+                                Euro.repeated(MemberRecord::QthWidth), {}, {}, {}, false};
 
 QByteArray largestLog()
 {
@@ -71,7 +71,7 @@ QList<JournalStation> stationsOf(const QStringList &lines)
     for (const QString &line : lines) {
         JournalStation station = EuroMember;
         if (line != u' ' + Euro) {
-            station = JournalStation{0, line.mid(1), {}, {}, {}, {}};
+            station = JournalStation{0, line.mid(1), {}, {}, {}, {}, {}, false};
         }
         station.line = line;
         stations.append(station);
@@ -129,7 +129,7 @@ void NetJournalTest::eventsReachTheDisk()
     journal->recordMemberChanged(12, QStringLiteral("KB5QQ"), QStringLiteral("RENÉ"), QStringLiteral("ABILENE"));
     journal->recordClear();
     journal->recordNetControl(QStringLiteral("ALT NET CONTROL"), QStringLiteral("JOE  K5ABC"));
-    const JournalStation foreign{0, QStringLiteral("W1AW"), {}, {}, QStringLiteral(" W1AW HIRAM"), {}};
+    const JournalStation foreign{0, QStringLiteral("W1AW"), {}, {}, QStringLiteral(" W1AW HIRAM"), {}, {}, false};
     journal->recordOpenedLog({foreign});
     journal->recordPowerTally(u'C', 4);
     QVERIFY(journal->waitUntilDurable(DiskWaitMs));
@@ -561,10 +561,10 @@ void NetJournalTest::oversizedRecordIsRefused_data()
     const QString longName = QString(30000, u'\u00e9');
     QList<JournalStation> longNames;
     for (int line = 0; line < 300; ++line)
-        longNames.append({5, QStringLiteral("K5ABC"), longName, longName, QStringLiteral(" K5ABC"), {}});
+        longNames.append({5, QStringLiteral("K5ABC"), longName, longName, QStringLiteral(" K5ABC"), {}, {}, false});
     QTest::newRow("members with long names") << longNames;
     // A record counts at most 65535 stations; a longer list would be cut short.
-    const QList<JournalStation> shortLines(0x10000, JournalStation{0, QStringLiteral("W"), {}, {}, QStringLiteral(" W"), {}});
+    const QList<JournalStation> shortLines(0x10000, JournalStation{0, QStringLiteral("W"), {}, {}, QStringLiteral(" W"), {}, {}, false});
     QTest::newRow("more stations than a record counts") << shortLines;
 }
 
