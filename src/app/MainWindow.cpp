@@ -10,6 +10,8 @@
 #include "NetInfoPanel.h"
 #include "NetHistoryParts.h"
 #include "NetTrafficParts.h"
+#include "NetExportCommands.h"
+#include "NetHistoryRecorder.h"
 #include "checkin/FlagsDesk.h"
 #include "history/HistoryService.h"
 #include "NetJournalRecorder.h"
@@ -184,6 +186,13 @@ void MainWindow::connectCommands()
                                                *memberEditor_, *menu_, *this}, this);
     if (history_)
         history_->setClubFlags(traffic_->flags().clubFlags().clubFlags());
+    const auto currentNet = [this] {
+        return history_ ? history_->currentNet()
+                        : NetHistoryRecorder::netOf(*journal_, identity_, *sessionFiles_, HistoryNet::Source::Live,
+                                                    traffic_->flags().clubFlags().clubFlags());
+    };
+    exports_ = new NetExportCommands(services_, {*menu_, *this, currentNet, WindowCaption.section(QStringLiteral("  "), 0, 0),
+                                                 identity_.userCall}, this);
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
     connect(menu_->reportEditor, &QAction::triggered, companions_, &CompanionWindows::openReportEditor);

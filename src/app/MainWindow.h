@@ -28,6 +28,7 @@ class NetInfoPanel;
 class NetJournal;
 class NetHistoryParts;
 class NetTrafficParts;
+class NetExportCommands;
 class NetJournalRecorder;
 class NoticeBar;
 class OptionsMenu;
@@ -188,5 +189,6 @@ private:
     NetJournalRecorder *journalRecorder_;
     NetHistoryParts *history_ = nullptr;
     NetTrafficParts *traffic_ = nullptr;
+    NetExportCommands *exports_ = nullptr;
     bool ended_ = false;
 };

@@ -38,3 +38,8 @@ void NetHistoryParts::setClubFlags(const QList<FlagMeaning> &flags)
 {
     recorder_->setClubFlags(flags);
 }
+
+HistoryNet NetHistoryParts::currentNet() const
+{
+    return recorder_->current();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flags/ClubFlags.h"
+#include "history/HistoryNet.h"
 
 #include <QObject>
 
@@ -43,6 +44,8 @@ public:
     void netBegun(bool restored);
     void netEnded(bool countedInMonth);
     void setClubFlags(const QList<FlagMeaning> &flags);
+    // The running net as the history would write it now.
+    HistoryNet currentNet() const;
 
 private:
     NetHistoryRecorder *recorder_;

@@ -17,14 +17,20 @@ NetHistoryRecorder::NetHistoryRecorder(HistoryService &history, const NetJournal
 
 HistoryNet NetHistoryRecorder::current() const
 {
+    return netOf(journal_, identity_, files_, source_, clubFlags_);
+}
+
+HistoryNet NetHistoryRecorder::netOf(const NetJournal &journal, const NetIdentity &identity, const SessionFiles &files,
+                                     HistoryNet::Source source, const QList<FlagMeaning> &clubFlags)
+{
     JournalNetHistory::Details details;
-    details.netControlCall = identity_.netControlCall;
-    details.netControlName = identity_.netControlName;
-    details.netManagerCall = identity_.netManagerCall;
-    details.logFile = files_.logPath().isEmpty() ? QString() : QFileInfo(files_.logPath()).fileName();
-    details.source = source_;
-    details.clubFlags = clubFlags_;
-    return JournalNetHistory::of(journal_.net(), details);
+    details.netControlCall = identity.netControlCall;
+    details.netControlName = identity.netControlName;
+    details.netManagerCall = identity.netManagerCall;
+    details.logFile = files.logPath().isEmpty() ? QString() : QFileInfo(files.logPath()).fileName();
+    details.source = source;
+    details.clubFlags = clubFlags;
+    return JournalNetHistory::of(journal.net(), details);
 }
 
 void NetHistoryRecorder::recordSaved()

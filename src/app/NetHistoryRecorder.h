@@ -27,8 +27,12 @@ public:
     // What the club's own flag letters mean, kept with each net.
     void setClubFlags(const QList<FlagMeaning> &flags) { clubFlags_ = flags; }
 
-private:
+    // The running net in the history's terms, as it would be written now.
     HistoryNet current() const;
+    static HistoryNet netOf(const NetJournal &journal, const NetIdentity &identity, const SessionFiles &files,
+                            HistoryNet::Source source, const QList<FlagMeaning> &clubFlags);
+
+private:
 
     HistoryService &history_;
     const NetJournal &journal_;

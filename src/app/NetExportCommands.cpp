@@ -1,0 +1,135 @@
+#include "NetExportCommands.h"
+
+#include "AppServices.h"
+#include "MainMenu.h"
+#include "ProgramVersion.h"
+#include "exports/AdifWriter.h"
+#include "exports/Ics309Csv.h"
+#include "exports/Ics309Dialog.h"
+#include "exports/Ics309Log.h"
+#include "exports/Ics309Pdf.h"
+#include "exports/NetReportWindow.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistoryService.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FileName.h"
+#include "platform/WholeFileWriter.h"
+#include "sessions/SessionLogFile.h"
+#include "sessions/SessionNaming.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QThreadPool>
+
+NetExportCommands::NetExportCommands(AppServices &services, Sources sources, QObject *parent)
+    : QObject(parent), services_(services), sources_(std::move(sources))
+{
+    connect(sources_.menu.netReport, &QAction::triggered, this, &NetExportCommands::showNetReport);
+    connect(sources_.menu.exportIcs309, &QAction::triggered, this, &NetExportCommands::exportIcs309);
+    connect(sources_.menu.exportAdif, &QAction::triggered, this, &NetExportCommands::exportAdif);
+}
+
+void NetExportCommands::withHistoryNet(std::function<void(const HistoryNet &)> use)
+{
+    const HistoryNet live = sources_.currentNet();
+    if (!services_.history) {
+        use(live);
+        return;
+    }
+    services_.history->run<std::optional<HistoryNet>>(
+        [live](HistoryDatabase &database) -> std::optional<HistoryNet> {
+            if (!database.saveNet(live))
+                return std::nullopt;
+            return database.net(live.key);
+        },
+        [live, use](const std::optional<HistoryNet> &stored) { use(stored ? *stored : live); });
+}
+
+void NetExportCommands::showNetReport()
+{
+    withHistoryNet([this](const HistoryNet &net) {
+        if (!reportWindow_) {
+            reportWindow_ = new NetReportWindow(services_.dialogs, services_.clipboard, services_.clock, &sources_.window);
+            reportWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        reportWindow_->setNet(net);
+        reportWindow_->show();
+        reportWindow_->raise();
+        reportWindow_->activateWindow();
+    });
+}
+
+std::optional<QString> NetExportCommands::choosePath(const QString &title, const QString &suffix, const QString &filter)
+{
+    const QString folder = services_.folders.sessionFolder();
+    SessionLogFile::ensureFolder(folder);
+    const QString proposed = folder + SessionNaming::sessionName(services_.clock.now().date()) + suffix;
+    const std::optional<QString> chosen =
+        services_.dialogs.saveFileName(&sources_.window, title, proposed, filter, suffix.mid(suffix.lastIndexOf(u'.') + 1));
+    if (!chosen)
+        return std::nullopt;
+    return FileName::withoutControlCharacters(*chosen);
+}
+
+void NetExportCommands::exportIcs309()
+{
+    withHistoryNet([this](const HistoryNet &net) {
+        const std::optional<Ics309Header> header =
+            Ics309Dialog::ask(&sources_.window, services_.dialogs, services_.settings, net, sources_.netName,
+                              services_.clock.now());
+        if (!header)
+            return;
+        const std::optional<QString> path =
+            choosePath(QStringLiteral("Export ICS-309"), QStringLiteral("-ics309.pdf"), QStringLiteral("PDF files (*.pdf)"));
+        if (!path)
+            return;
+        // The same lines beside it as CSV, for a spreadsheet or the served agency's own log.
+        const QString csvPath = QFileInfo(*path).path() + u'/' + QFileInfo(*path).completeBaseName() + QStringLiteral(".csv");
+        const QList<Ics309Row> rows = Ics309Log::rowsOf(net, *header);
+        writeInBackground(QStringLiteral("Export ICS-309"), *path, [path = *path, csvPath, header = *header, rows] {
+            const QString pdf = Ics309Pdf::write(path, header, rows);
+            if (!pdf.isEmpty())
+                return pdf;
+            return WholeFileWriter::write(csvPath, Ics309Csv::toBytes(rows));
+        });
+    });
+}
+
+void NetExportCommands::exportAdif()
+{
+    withHistoryNet([this](const HistoryNet &net) {
+        const std::optional<QString> path =
+            choosePath(QStringLiteral("Export ADIF"), QStringLiteral(".adi"), QStringLiteral("ADIF files (*.adi)"));
+        if (!path)
+            return;
+        AdifStation station;
+        station.stationCall = net.netControlCall.isEmpty() ? sources_.operatorCall : net.netControlCall;
+        station.operatorCall = sources_.operatorCall.isEmpty() ? station.stationCall : sources_.operatorCall;
+        station.programVersion = QString::fromLatin1(ProgramVersion);
+        const QByteArray bytes = AdifWriter::toBytes(net, station, services_.clock.now());
+        writeInBackground(QStringLiteral("Export ADIF"), *path,
+                          [path = *path, bytes] { return WholeFileWriter::write(path, bytes); });
+    });
+}
+
+void NetExportCommands::writeInBackground(const QString &title, const QString &path, std::function<QString()> write)
+{
+    QPointer<NetExportCommands> self(this);
+    QThreadPool::globalInstance()->start([self, title, path, write] {
+        const QString problem = write();
+        QMetaObject::invokeMethod(qApp, [self, title, path, problem] {
+            if (!self)
+                return;
+            if (!problem.isEmpty()) {
+                self->services_.dialogs.message(&self->sources_.window, title,
+                                                QStringLiteral("The net could not be exported to %1.\n\n%2")
+                                                    .arg(QDir::toNativeSeparators(path), problem),
+                                                Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
+            }
+            emit self->exported(path, problem);
+        });
+    });
+}
