@@ -11,7 +11,7 @@ namespace HistorySchema {
 
 enum class Dialect { SQLite, PostgreSQL };
 
-inline constexpr int LatestVersion = 1;
+inline constexpr int LatestVersion = 2;
 
 // The statements of step `version` (1..LatestVersion) for the dialect.
 QStringList step(int version, Dialect dialect);
