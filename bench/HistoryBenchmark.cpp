@@ -105,7 +105,7 @@ private:
         for (int n = 0; n < MemberCount; ++n) {
             const QString call = memberCall(n);
             const QString name = pick(Surnames, n * 5) + QStringLiteral(", ") + pick(FirstNames, n * 3);
-            directory.insert(call, {call, name, pick(Towns, n), QDateTime(), true});
+            directory.insert(call, {call, name, pick(Towns, n), QDateTime(), true, {}, false});
             members.append({call, name});
         }
     }
@@ -122,7 +122,7 @@ private:
                 regular.station = directory.value(memberCall(n));
             } else {
                 regular.station = {QStringLiteral("W%1X%2%3").arg(n % 10).arg(QChar(u'A' + n % 26)).arg(QChar(u'A' + n / 26)),
-                                   pick(FirstNames, n), pick(Towns, n * 3), QDateTime(), false};
+                                   pick(FirstNames, n), pick(Towns, n * 3), QDateTime(), false, {}, false};
             }
             regular.weight = n < 30 ? 12 : n < 80 ? 3 : 1;
             if (random.bounded(10) >= 7)

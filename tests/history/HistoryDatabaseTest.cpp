@@ -460,6 +460,8 @@ void HistoryDatabaseTest::aVersionOneHistoryIsBroughtUpWithItsNets()
     stored = history.net(tonight.key);
     QVERIFY2(stored, qPrintable(history.errorText()));
     compareNets(*stored, tonight);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(history.netCount(), std::optional<qint64>(2));
 
     // Opened again, a history of this program's version is left as it is.
