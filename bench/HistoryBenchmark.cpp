@@ -1,7 +1,8 @@
 // Times the net history at club scale: ten years of weekly nets of some forty stations
 // each (520 session logs, about 20,800 check-ins) in a SQLite file. The import of that
 // folder of logs into a fresh history, the attendance window's read of each period, the
-// roll call's expected stations and last-heard days, and the write of one net at each Save.
+// roll call's expected stations and last-heard days, and the write of one net at each Save
+// (its flags and traffic list with it).
 #include "history/HistoryDatabase.h"
 #include "history/LogFolderImport.h"
 #include "sessions/SessionLog.h"
@@ -104,7 +105,7 @@ private:
         for (int n = 0; n < MemberCount; ++n) {
             const QString call = memberCall(n);
             const QString name = pick(Surnames, n * 5) + QStringLiteral(", ") + pick(FirstNames, n * 3);
-            directory.insert(call, {call, name, pick(Towns, n), QDateTime(), true});
+            directory.insert(call, {call, name, pick(Towns, n), QDateTime(), true, {}, false});
             members.append({call, name});
         }
     }
@@ -121,7 +122,7 @@ private:
                 regular.station = directory.value(memberCall(n));
             } else {
                 regular.station = {QStringLiteral("W%1X%2%3").arg(n % 10).arg(QChar(u'A' + n % 26)).arg(QChar(u'A' + n / 26)),
-                                   pick(FirstNames, n), pick(Towns, n * 3), QDateTime(), false};
+                                   pick(FirstNames, n), pick(Towns, n * 3), QDateTime(), false, {}, false};
             }
             regular.weight = n < 30 ? 12 : n < 80 ? 3 : 1;
             if (random.bounded(10) >= 7)
@@ -202,7 +203,9 @@ std::unique_ptr<HistoryDatabase> openClubHistory(benchmark::State &state, const 
     return history;
 }
 
-// The next net, tonight: the roll call reads the history before it is ever saved.
+// The next net, tonight: the roll call reads the history before it is ever saved. Some
+// stations are mobile, short of time, relayed or of the club's EOC staff, the last few
+// came after the last call, and eight listings of traffic were taken, most of them passed.
 HistoryNet tonightsNet()
 {
     const QDateTime start(LastNet.addDays(7), QTime(19, 0));
@@ -212,12 +215,29 @@ HistoryNet tonightsNet()
     net.netControlCall = memberCall(0);
     net.netControlName = Club::get().directory.value(memberCall(0)).name;
     net.countedInMonth = true;
+    net.frequencyHz = 146'940'000;
+    net.mode = QStringLiteral("FM");
+    net.clubFlags = {{u'E', QStringLiteral("EOC staff")}, {u'A', QStringLiteral("ARES member")}};
+    net.lastCallAt = start.addSecs(30 * 37);
     for (int n = 0; n < 40; ++n) {
         HistoryCheckin station = Club::get().directory.value(memberCall(n * 3));
         station.checkedInAt = start.addSecs(30 * n);
+        station.late = n >= 37;
+        station.flags.set(StationFlags::Mobile, n % 5 == 0);
+        station.flags.set(StationFlags::ShortTime, n % 6 == 0);
+        station.flags.set(StationFlags::Traffic, n % 8 == 0);
+        station.flags.set(u'E', n % 9 == 0);
+        if (n % 13 == 4)
+            station.flags.setRelay(memberCall(n * 3 + 1));
         net.checkins.append(station);
     }
     net.unknownCalls = {QStringLiteral("W5ZZZ"), QStringLiteral("N0ONE")};
+    net.rechecks = {{memberCall(6), start.addSecs(1500)}, {memberCall(30), start.addSecs(1700)}};
+    for (int n = 0; n < 8; ++n) {
+        const QDateTime listed = start.addSecs(30 * n * 5);
+        net.traffic.append({n + 1, memberCall(n * 24), Precedence(n % 4), pick(Towns, n), 1 + n % 3, QString(), listed,
+                            n < 6 ? listed.addSecs(600) : QDateTime()});
+    }
     return net;
 }
 

@@ -1,10 +1,13 @@
 #include "HistoryDatabase.h"
 
+#include "HistoryNetRows.h"
 #include "HistorySchema.h"
+#include "HistoryValues.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,20 +15,13 @@
 
 #include <algorithm>
 
+using HistoryValues::moment;
+using HistoryValues::momentOf;
+using HistoryValues::text;
+
 namespace {
 
 QAtomicInt connectionCount;
-
-// Qt binds a null QString as NULL: the NOT NULL text columns get empty text instead.
-QVariant text(const QString &value)
-{
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
-}
-
-QVariant moment(const QDateTime &value)
-{
-    return value.isValid() ? QVariant(HistoryNet::isoText(value)) : QVariant(QMetaType::fromType<QString>());
-}
 
 QString dayText(const QDate &day)
 {
@@ -234,11 +230,12 @@ std::optional<qint64> HistoryDatabase::writeNet(const HistoryNet &net)
     if (id) {
         row.prepare(QStringLiteral("UPDATE nets SET net_date = ?, started_at = ?, ended_at = ?, net_control_call = ?,"
                                    " net_control_name = ?, net_manager_call = ?, log_file = ?, source = ?,"
-                                   " counted_in_month = ?, power_e = ?, power_c = ? WHERE id = ?"));
+                                   " counted_in_month = ?, power_e = ?, power_c = ?, last_call_at = ?, frequency_hz = ?,"
+                                   " mode = ? WHERE id = ?"));
     } else {
         row.prepare(QStringLiteral("INSERT INTO nets (net_date, started_at, ended_at, net_control_call, net_control_name,"
-                                   " net_manager_call, log_file, source, counted_in_month, power_e, power_c, net_key)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+                                   " net_manager_call, log_file, source, counted_in_month, power_e, power_c, last_call_at,"
+                                   " frequency_hz, mode, net_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
     }
     row.addBindValue(dayText(net.startedAt.date()));
     row.addBindValue(moment(net.startedAt));
@@ -251,47 +248,21 @@ std::optional<qint64> HistoryDatabase::writeNet(const HistoryNet &net)
     row.addBindValue(net.countedInMonth ? 1 : 0);
     row.addBindValue(net.powerE);
     row.addBindValue(net.powerC);
+    row.addBindValue(moment(net.lastCallAt));
+    row.addBindValue(net.frequencyHz);
+    row.addBindValue(text(net.mode));
     row.addBindValue(id ? QVariant(*id) : QVariant(net.key));
     if (!run(row, what))
         return std::nullopt;
+    const bool replacing = id.has_value();
     if (!id) {
         if (!row.next())
             return fail(what, QStringLiteral("the new net was given no number")), std::nullopt;
         id = row.value(0).toLongLong();
-    } else {
-        for (const QString &table : {QStringLiteral("checkins"), QStringLiteral("unknown_calls")}) {
-            QSqlQuery clear(db);
-            clear.prepare(QStringLiteral("DELETE FROM %1 WHERE net_id = ?").arg(table));
-            clear.addBindValue(*id);
-            if (!run(clear, what))
-                return std::nullopt;
-        }
     }
-
-    QSqlQuery station(db);
-    station.prepare(QStringLiteral("INSERT INTO checkins (net_id, position, call, name, qth, checked_in_at, member)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (int n = 0; n < net.checkins.size(); ++n) {
-        const HistoryCheckin &checkin = net.checkins.at(n);
-        station.addBindValue(*id);
-        station.addBindValue(n + 1);
-        station.addBindValue(text(checkin.call));
-        station.addBindValue(text(checkin.name));
-        station.addBindValue(text(checkin.qth));
-        station.addBindValue(moment(checkin.checkedInAt));
-        station.addBindValue(checkin.member ? 1 : 0);
-        if (!run(station, what))
-            return std::nullopt;
-    }
-    QSqlQuery unknown(db);
-    unknown.prepare(QStringLiteral("INSERT INTO unknown_calls (net_id, position, call) VALUES (?, ?, ?)"));
-    for (int n = 0; n < net.unknownCalls.size(); ++n) {
-        unknown.addBindValue(*id);
-        unknown.addBindValue(n + 1);
-        unknown.addBindValue(text(net.unknownCalls.at(n)));
-        if (!run(unknown, what))
-            return std::nullopt;
-    }
+    HistoryNetRows rows(db, *id, net.key);
+    if (!rows.write(net, replacing))
+        return fail(what, rows.error()), std::nullopt;
     return id;
 }
 
@@ -514,6 +485,42 @@ std::optional<AttendanceReport> HistoryDatabase::attendance(AttendancePeriod per
     return report;
 }
 
+std::optional<MonthFigures> HistoryDatabase::monthFigures(int year, int month)
+{
+    error_.clear();
+    if (!ready())
+        return std::nullopt;
+    const QString what = QStringLiteral("be read");
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        return fail(what, QStringLiteral("there is no month %1 of %2").arg(month).arg(year)), std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    // Net by net through the date index, as the attendance counts; a count out of bounds
+    // would make the total a lie, so it refuses the month as it refuses its net.
+    query.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(stations), 0), COALESCE(SUM(messages), 0), COALESCE(SUM(bad), 0) FROM ("
+                                 " SELECT (SELECT COUNT(*) FROM checkins c WHERE c.net_id = n.id) AS stations,"
+                                 " (SELECT SUM(t.count) FROM traffic t WHERE t.net_id = n.id) AS messages,"
+                                 " (SELECT COUNT(*) FROM traffic t WHERE t.net_id = n.id AND NOT (t.count BETWEEN 1 AND ?)) AS bad"
+                                 " FROM nets n WHERE n.net_date >= ? AND n.net_date <= ? AND n.counted_in_month = 1) reported"));
+    query.addBindValue(TrafficListing::MaxCount);
+    query.addBindValue(dayText(first));
+    query.addBindValue(dayText(first.addMonths(1).addDays(-1)));
+    if (!run(query, what))
+        return std::nullopt;
+    if (!query.next())
+        return fail(what, query.lastError().text()), std::nullopt;
+    if (query.value(3).toLongLong() != 0)
+        return fail(what, QStringLiteral("a net of %1 holds a traffic count this program never writes")
+                              .arg(QLocale::c().toString(first, QStringLiteral("MMMM yyyy")))),
+               std::nullopt;
+    MonthFigures figures;
+    figures.nets = query.value(0).toInt();
+    figures.checkins = query.value(1).toInt();
+    figures.traffic = query.value(2).toInt();
+    figures.averageCheckins = figures.nets == 0 ? 0.0 : double(figures.checkins) / double(figures.nets);
+    return figures;
+}
+
 std::optional<HistoryNet> HistoryDatabase::net(const QString &key)
 {
     error_.clear();
@@ -523,15 +530,16 @@ std::optional<HistoryNet> HistoryDatabase::net(const QString &key)
     const QString what = QStringLiteral("be read");
     QSqlQuery row(db);
     row.prepare(QStringLiteral("SELECT id, started_at, ended_at, net_control_call, net_control_name, net_manager_call,"
-                               " log_file, source, counted_in_month, power_e, power_c FROM nets WHERE net_key = ?"));
+                               " log_file, source, counted_in_month, power_e, power_c, last_call_at, frequency_hz, mode"
+                               " FROM nets WHERE net_key = ?"));
     row.addBindValue(key);
     if (!run(row, what) || !row.next())
         return std::nullopt;
     HistoryNet net;
     net.key = key;
     const qint64 id = row.value(0).toLongLong();
-    net.startedAt = QDateTime::fromString(row.value(1).toString(), Qt::ISODate);
-    net.endedAt = QDateTime::fromString(row.value(2).toString(), Qt::ISODate);
+    net.startedAt = momentOf(row.value(1));
+    net.endedAt = momentOf(row.value(2));
     net.netControlCall = row.value(3).toString();
     net.netControlName = row.value(4).toString();
     net.netManagerCall = row.value(5).toString();
@@ -540,22 +548,17 @@ std::optional<HistoryNet> HistoryDatabase::net(const QString &key)
     net.countedInMonth = row.value(8).toInt() != 0;
     net.powerE = row.value(9).toInt();
     net.powerC = row.value(10).toInt();
-
-    QSqlQuery stations(db);
-    stations.prepare(QStringLiteral("SELECT call, name, qth, checked_in_at, member FROM checkins WHERE net_id = ? ORDER BY position"));
-    stations.addBindValue(id);
-    if (!run(stations, what))
+    net.lastCallAt = momentOf(row.value(11));
+    bool tuned = false;
+    net.frequencyHz = row.value(12).toLongLong(&tuned);
+    if (!tuned || net.frequencyHz < 0) {
+        fail(what, HistoryNetRows::refusal(key, QStringLiteral("the frequency \"%1\"").arg(row.value(12).toString())));
         return std::nullopt;
-    while (stations.next()) {
-        net.checkins.append({stations.value(0).toString(), stations.value(1).toString(), stations.value(2).toString(),
-                             QDateTime::fromString(stations.value(3).toString(), Qt::ISODate), stations.value(4).toInt() != 0, {}, false});
     }
-    QSqlQuery unknown(db);
-    unknown.prepare(QStringLiteral("SELECT call FROM unknown_calls WHERE net_id = ? ORDER BY position"));
-    unknown.addBindValue(id);
-    if (!run(unknown, what))
-        return std::nullopt;
-    while (unknown.next())
-        net.unknownCalls.append(unknown.value(0).toString());
+    net.mode = row.value(13).toString();
+
+    HistoryNetRows rows(db, id, key);
+    if (!rows.read(&net))
+        return fail(what, rows.error()), std::nullopt;
     return net;
 }

@@ -4,6 +4,7 @@
 #include "ExpectedStation.h"
 #include "HistoryLocation.h"
 #include "HistoryNet.h"
+#include "MonthFigures.h"
 
 #include <QDate>
 #include <QHash>
@@ -60,7 +61,10 @@ public:
     std::optional<QHash<QString, QDate>> lastHeard(const QString &exceptNetKey = {});
     // Stations heard in at least `atLeast` of the last `ofLast` nets before the one named.
     std::optional<ExpectedStations> expectedStations(int atLeast, int ofLast, const QString &exceptNetKey = {});
-    // One net read back by its key (tests and exports).
+    // The calendar month's nets that were added to the monthly report, for that report.
+    std::optional<MonthFigures> monthFigures(int year, int month);
+    // One net read back by its key (tests and exports). Nothing, with the reason, when it
+    // is not on record or holds a row this program would never write.
     std::optional<HistoryNet> net(const QString &key);
 
 private:

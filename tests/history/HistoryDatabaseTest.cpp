@@ -2,14 +2,16 @@
 
 #include "TestHome.h"
 #include "history/HistoryDatabase.h"
+#include "history/HistorySchema.h"
 #include "history/HistoryService.h"
 #include "history/LogFolderImport.h"
 #include "sessions/SessionLog.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -22,7 +24,7 @@ QDateTime at(int year, int month, int day, int hour = 19)
 
 HistoryCheckin station(const QString &call, const QString &name = {}, bool member = true)
 {
-    return {call, name.isEmpty() ? QStringLiteral("OP ") + call : name, QStringLiteral("TOWN"), QDateTime(), member};
+    return {call, name.isEmpty() ? QStringLiteral("OP ") + call : name, QStringLiteral("TOWN"), QDateTime(), member, {}, false};
 }
 
 // A live net on `day` with the stations named.
@@ -56,6 +58,111 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// A net with every part a net can have: flags alone and together (a relay, the club's
+// letters), a late station, rechecks, traffic of each precedence listed and passed, the
+// radio, and text beyond Latin-1.
+HistoryNet everyPartNet(const QDateTime &startedAt)
+{
+    HistoryNet net = liveNet(startedAt, {});
+    HistoryCheckin plain = station("K5AAA", "JOSÉ NÚÑEZ");
+    HistoryCheckin mobile = station("K5BBB", "ΑΛΈΞΑΝΔΡΟΣ");
+    mobile.qth = "ΘΕΣΣΑΛΟΝΊΚΗ";
+    mobile.flags.set(StationFlags::Mobile, true);
+    HistoryCheckin everything = station("K5CCC", "王小明");
+    for (const QChar code : {u'A', u'T', u'E', u'S', u'M'})
+        everything.flags.set(code, true);
+    everything.flags.setRelay("KH6/W1XYZ");
+    HistoryCheckin relayed = station("N5RLY", "ÅSA LÖFGREN", false);
+    relayed.flags.setRelay("VE3ABC");
+    relayed.checkedInAt = startedAt.addSecs(300);
+    HistoryCheckin late = station("W9LATE", "ИВАН", false);
+    late.late = true;
+    late.flags.set(StationFlags::ShortTime, true);
+    late.checkedInAt = startedAt.addSecs(3300);
+    net.checkins = {plain, mobile, everything, relayed, late};
+    net.unknownCalls = {"W1XYZ"};
+    net.lastCallAt = startedAt.addSecs(3000);
+    net.rechecks = {{"K5BBB", startedAt.addSecs(600)}, {"K5AAA", startedAt.addSecs(1200)}};
+    const QDateTime listed = startedAt.addSecs(900);
+    net.traffic = {{1, "K5BBB", Precedence::Routine, "AUSTIN", 1, "", listed, {}},
+                   {2, "K5CCC", Precedence::Welfare, "MÜNCHEN", 3, "101 102 103", listed, listed.addSecs(120)},
+                   {3, "N5RLY", Precedence::Priority, "КИЕВ", TrafficListing::MaxCount, "", listed.addSecs(60), {}},
+                   {4, "K5AAA", Precedence::Emergency, "EOC", 1, "7", listed.addSecs(90), listed.addSecs(100)}};
+    net.clubFlags = {{u'E', "EOC staff"}, {u'A', "ARES-Mitglied ✓"}};
+    net.frequencyHz = 10'368'100'000; // the 3 cm band: past 32 bits
+    net.mode = "FM";
+    return net;
+}
+
+// Another program's connection to the test's database, gone with the object.
+class SideConnection
+{
+public:
+    explicit SideConnection(const HistoryLocation &location)
+        : name_(QStringLiteral("side-%1").arg(++count_))
+    {
+        const bool sqlite = location.engine == HistoryLocation::Engine::SQLite;
+        db_ = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", name_);
+        if (sqlite) {
+            db_.setDatabaseName(location.sqlitePath);
+        } else {
+            db_.setHostName(location.host);
+            db_.setPort(location.port);
+            db_.setDatabaseName(location.database);
+            db_.setUserName(location.user);
+        }
+        db_.open();
+    }
+    ~SideConnection()
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+
+    bool isOpen() const { return db_.isOpen(); }
+    QString error() const { return error_.isEmpty() ? db_.lastError().text() : error_; }
+    bool exec(const QString &sql)
+    {
+        QSqlQuery query(db_);
+        if (query.exec(sql))
+            return true;
+        error_ = sql + ": " + query.lastError().text();
+        return false;
+    }
+    // The first column of each row.
+    QVariantList column(const QString &sql)
+    {
+        QSqlQuery query(db_);
+        QVariantList values;
+        if (!query.exec(sql))
+            error_ = sql + ": " + query.lastError().text();
+        while (query.next())
+            values.append(query.value(0));
+        return values;
+    }
+
+private:
+    static inline int count_ = 0;
+    QString name_;
+    QSqlDatabase db_;
+    QString error_;
+};
+
+// Compares part by part first, so that a difference is named.
+void compareNets(const HistoryNet &stored, const HistoryNet &net)
+{
+    QCOMPARE(stored.checkins, net.checkins);
+    QCOMPARE(stored.unknownCalls, net.unknownCalls);
+    QCOMPARE(stored.rechecks, net.rechecks);
+    QCOMPARE(stored.traffic, net.traffic);
+    QCOMPARE(stored.clubFlags, net.clubFlags);
+    QCOMPARE(stored.lastCallAt, net.lastCallAt);
+    QCOMPARE(stored.frequencyHz, net.frequencyHz);
+    QCOMPARE(stored.mode, net.mode);
+    QVERIFY(stored == net);
+}
+
 } // namespace
 
 void HistoryDatabaseTest::aNetSavedAgainReplacesItsCopy()
@@ -69,7 +176,7 @@ void HistoryDatabaseTest::aNetSavedAgainReplacesItsCopy()
     QVERIFY2(first, qPrintable(history.errorText()));
 
     net.checkins.removeFirst();
-    net.checkins.append({"N5NEW", "O'BRIEN, PAT", "", at(2026, 12, 10, 20), false});
+    net.checkins.append({"N5NEW", "O'BRIEN, PAT", "", at(2026, 12, 10, 20), false, {}, false});
     net.endedAt = at(2026, 12, 10, 21);
     net.powerE = 3;
     net.source = HistoryNet::Source::Restored;
@@ -193,7 +300,7 @@ void HistoryDatabaseTest::importAddsEachLogOnceAndRefusesNonLogs()
     live.logFile = "261112.txt";
     QVERIFY(history.saveNet(live));
 
-    const MemberDirectory members = {{"K5AAA", {"K5AAA", "ANNE MARIE", "BIG TOWN", QDateTime(), true}}};
+    const MemberDirectory members = {{"K5AAA", {"K5AAA", "ANNE MARIE", "BIG TOWN", QDateTime(), true, {}, false}}};
     std::atomic<bool> cancel = false;
     QList<int> progress;
     const LogImportSummary first =
@@ -219,8 +326,8 @@ void HistoryDatabaseTest::importAddsEachLogOnceAndRefusesNonLogs()
     QVERIFY(imported);
     QCOMPARE(imported->source, HistoryNet::Source::Imported);
     QCOMPARE(imported->startedAt.date(), QDate(2026, 11, 5));
-    QCOMPARE(imported->checkins.at(0), (HistoryCheckin{"K5AAA", "ANNE MARIE", "BIG TOWN", QDateTime(), true}));
-    QCOMPARE(imported->checkins.at(1), (HistoryCheckin{"W9ZZZ", "VISITOR FROM AFAR", "", QDateTime(), false}));
+    QCOMPARE(imported->checkins.at(0), (HistoryCheckin{"K5AAA", "ANNE MARIE", "BIG TOWN", QDateTime(), true, {}, false}));
+    QCOMPARE(imported->checkins.at(1), (HistoryCheckin{"W9ZZZ", "VISITOR FROM AFAR", "", QDateTime(), false, {}, false}));
 }
 
 void HistoryDatabaseTest::cancelledImportLeavesWholeNets()
@@ -255,30 +362,18 @@ void HistoryDatabaseTest::aFailedWriteLeavesTheEarlierCopy()
     // Another program makes the server refuse unknown calls, which are written after the
     // net's row and its check-ins: the net's new copy must fail as a whole.
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(
-            location.engine == HistoryLocation::Engine::SQLite ? "QSQLITE" : "QPSQL", "saboteur");
+        SideConnection other(location);
+        QVERIFY2(other.isOpen(), qPrintable(other.error()));
         if (location.engine == HistoryLocation::Engine::SQLite) {
-            other.setDatabaseName(location.sqlitePath);
-        } else {
-            other.setHostName(location.host);
-            other.setPort(location.port);
-            other.setDatabaseName(location.database);
-            other.setUserName(location.user);
-        }
-        QVERIFY(other.open());
-        QSqlQuery query(other);
-        if (location.engine == HistoryLocation::Engine::SQLite) {
-            QVERIFY(query.exec("CREATE TRIGGER refuse BEFORE INSERT ON unknown_calls"
+            QVERIFY(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON unknown_calls"
                                " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
         } else {
-            QVERIFY(query.exec("CREATE FUNCTION refuse() RETURNS trigger AS $$"
+            QVERIFY(other.exec("CREATE FUNCTION refuse() RETURNS trigger AS $$"
                                " BEGIN RAISE EXCEPTION 'refused by the test'; END $$ LANGUAGE plpgsql"));
-            QVERIFY(query.exec("CREATE TRIGGER refuse BEFORE INSERT ON unknown_calls"
+            QVERIFY(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON unknown_calls"
                                " FOR EACH ROW EXECUTE FUNCTION refuse()"));
         }
-        other.close();
     }
-    QSqlDatabase::removeDatabase("saboteur");
     net.checkins.append(station("K5CCC"));
     net.unknownCalls = {"W1XYZ"};
     QVERIFY(!history.saveNet(net));
@@ -286,6 +381,196 @@ void HistoryDatabaseTest::aFailedWriteLeavesTheEarlierCopy()
     const std::optional<HistoryNet> stored = history.net(net.key);
     QVERIFY(stored);
     QCOMPARE(stored->checkins.size(), 2);
+}
+
+void HistoryDatabaseTest::aNetKeepsFlagsRechecksTrafficAndRadio()
+{
+    HistoryDatabase history(freshLocation());
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    HistoryNet net = everyPartNet(at(2026, 12, 10));
+    const std::optional<qint64> id = history.saveNet(net);
+    QVERIFY2(id, qPrintable(history.errorText()));
+    std::optional<HistoryNet> stored = history.net(net.key);
+    QVERIFY2(stored, qPrintable(history.errorText()));
+    compareNets(*stored, net);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Saved again with less in it: nothing of the earlier copy's parts is left over.
+    net.checkins[2].flags = {};
+    net.checkins[2].flags.set(StationFlags::ShortTime, true);
+    net.checkins[3].flags.setRelay({});
+    net.checkins[4].late = false;
+    net.rechecks.removeFirst();
+    net.traffic.removeLast();
+    net.traffic[0].passedAt = net.traffic[0].listedAt.addSecs(30);
+    net.clubFlags = {{u'E', "EOC"}};
+    net.lastCallAt = QDateTime();
+    net.frequencyHz = 7'245'000;
+    net.mode = "LSB";
+    QCOMPARE(history.saveNet(net, true), id);
+    stored = history.net(net.key);
+    QVERIFY2(stored, qPrintable(history.errorText()));
+    compareNets(*stored, net);
+}
+
+// A history made and filled by the program of version 1 is brought up when first opened:
+// its nets read back with nothing in the new parts, and new nets go in beside them.
+void HistoryDatabaseTest::aVersionOneHistoryIsBroughtUpWithItsNets()
+{
+    const HistoryLocation location = freshLocation();
+    const bool sqlite = location.engine == HistoryLocation::Engine::SQLite;
+    {
+        SideConnection old(location);
+        QVERIFY2(old.isOpen(), qPrintable(old.error()));
+        QStringList statements = {"CREATE TABLE schema_version (version INTEGER NOT NULL)"};
+        statements += HistorySchema::step(1, sqlite ? HistorySchema::Dialect::SQLite : HistorySchema::Dialect::PostgreSQL);
+        statements += {"INSERT INTO schema_version (version) VALUES (1)",
+                       "INSERT INTO nets (net_key, net_date, started_at, ended_at, net_control_call, source, counted_in_month,"
+                       " power_e) VALUES ('live:2026-11-05T19:00:00.000-06:00', '2026-11-05', '2026-11-05T19:00:00-06:00',"
+                       " '2026-11-05T20:00:00-06:00', 'K5NC', 'live', 1, 2)",
+                       "INSERT INTO checkins (net_id, position, call, name, qth, checked_in_at, member)"
+                       " SELECT id, 1, 'K5AAA', 'ANN', 'TOWN', '2026-11-05T19:01:00-06:00', 1 FROM nets",
+                       "INSERT INTO checkins (net_id, position, call, name, qth, checked_in_at, member)"
+                       " SELECT id, 2, 'W9ZZZ', 'VISITOR', '', NULL, 0 FROM nets",
+                       "INSERT INTO unknown_calls (net_id, position, call) SELECT id, 1, 'N0ONE' FROM nets"};
+        for (const QString &statement : statements)
+            QVERIFY2(old.exec(statement), qPrintable(old.error()));
+    }
+    HistoryNet earlier;
+    earlier.key = "live:2026-11-05T19:00:00.000-06:00";
+    earlier.startedAt = QDateTime::fromString("2026-11-05T19:00:00-06:00", Qt::ISODate);
+    earlier.endedAt = earlier.startedAt.addSecs(3600);
+    earlier.netControlCall = "K5NC";
+    earlier.countedInMonth = true;
+    earlier.powerE = 2;
+    earlier.checkins = {{"K5AAA", "ANN", "TOWN", earlier.startedAt.addSecs(60), true, {}, false},
+                        {"W9ZZZ", "VISITOR", "", QDateTime(), false, {}, false}};
+    earlier.unknownCalls = {"N0ONE"};
+
+    HistoryDatabase history(location);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    std::optional<HistoryNet> stored = history.net(earlier.key);
+    QVERIFY2(stored, qPrintable(history.errorText()));
+    compareNets(*stored, earlier);
+    if (QTest::currentTestFailed())
+        return;
+    const HistoryNet tonight = everyPartNet(at(2026, 12, 10));
+    QVERIFY2(history.saveNet(tonight), qPrintable(history.errorText()));
+    stored = history.net(tonight.key);
+    QVERIFY2(stored, qPrintable(history.errorText()));
+    compareNets(*stored, tonight);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(history.netCount(), std::optional<qint64>(2));
+
+    // Opened again, a history of this program's version is left as it is.
+    HistoryDatabase again(location);
+    QVERIFY2(again.open(), qPrintable(again.errorText()));
+    QVERIFY(again.net(earlier.key));
+    SideConnection look(location);
+    QStringList versions;
+    for (const QVariant &version : look.column("SELECT version FROM schema_version ORDER BY version"))
+        versions.append(version.toString());
+    QCOMPARE(versions, (QStringList{"1", "2"}));
+}
+
+void HistoryDatabaseTest::rowsNoProgramWritesRefuseTheNet_data()
+{
+    QTest::addColumn<QString>("sabotage"); // %1 is the net's id
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("spoilsMonth");
+    const QString flag = "INSERT INTO checkin_flags (net_id, position, code, relay_call) VALUES (%1, %2)";
+    QTest::newRow("flag no letter") << flag.arg("%1", "2, 'm', ''") << "flag \"m\" at station 2" << false;
+    QTest::newRow("flag of two letters") << flag.arg("%1", "2, 'MS', ''") << "flag \"MS\" at station 2" << false;
+    QTest::newRow("relay without call") << flag.arg("%1", "2, 'R', ''") << "relay flag without the relaying call at station 2"
+                                        << false;
+    QTest::newRow("relay call with a space") << flag.arg("%1", "2, 'R', 'W1XYZ K5ZZZ'")
+                                             << "flags \"R W1XYZ K5ZZZ\" at station 2" << false;
+    QTest::newRow("relay call on another flag") << "UPDATE checkin_flags SET relay_call = 'W1XYZ' WHERE net_id = %1"
+                                                << "relay call on flag \"M\" at station 1" << false;
+    QTest::newRow("flag of no station") << flag.arg("%1", "7, 'M', ''") << "flags at position 7" << false;
+    QTest::newRow("precedence URGENT") << "UPDATE traffic SET precedence = 'URGENT' WHERE net_id = %1"
+                                       << "traffic listing 1 of precedence \"URGENT\"" << false;
+    QTest::newRow("precedence as typed") << "UPDATE traffic SET precedence = 'e' WHERE net_id = %1"
+                                         << "traffic listing 1 of precedence \"e\"" << false;
+    QTest::newRow("no messages") << "UPDATE traffic SET count = 0 WHERE net_id = %1" << "traffic listing 1 of 0 messages" << true;
+    QTest::newRow("too many messages") << "UPDATE traffic SET count = 100000 WHERE net_id = %1"
+                                       << "traffic listing 1 of 100000 messages" << true;
+    QTest::newRow("club flag of two letters")
+        << "INSERT INTO net_flag_meanings (net_id, code, position, meaning) VALUES (%1, 'EO', 1, 'EOC staff')"
+        << "meaning of flag \"EO\"" << false;
+    QTest::newRow("frequency below zero") << "UPDATE nets SET frequency_hz = -7145000 WHERE id = %1"
+                                          << "frequency \"-7145000\"" << false;
+}
+
+// Rows of a shared server may come from any hand: one this program would never write
+// refuses its net by name, and only that net.
+void HistoryDatabaseTest::rowsNoProgramWritesRefuseTheNet()
+{
+    QFETCH(QString, sabotage);
+    QFETCH(QString, told);
+    QFETCH(bool, spoilsMonth);
+    const HistoryLocation location = freshLocation();
+    HistoryDatabase history(location);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    HistoryNet net = liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB"});
+    net.checkins[0].flags.set(StationFlags::Mobile, true);
+    net.traffic = {{1, "K5AAA", Precedence::Routine, "AUSTIN", 2, "", at(2026, 12, 10), {}}};
+    const std::optional<qint64> id = history.saveNet(net);
+    QVERIFY2(id, qPrintable(history.errorText()));
+    const HistoryNet other = liveNet(at(2026, 12, 3), {"K5AAA"});
+    QVERIFY(history.saveNet(other));
+    {
+        // The tables' own checks stop most such rows; a hand with rights on them can lift the checks.
+        SideConnection hand(location);
+        QVERIFY2(hand.isOpen(), qPrintable(hand.error()));
+        const QStringList lift = location.engine == HistoryLocation::Engine::SQLite
+                                     ? QStringList{"PRAGMA ignore_check_constraints = ON"}
+                                     : QStringList{"ALTER TABLE traffic DROP CONSTRAINT traffic_precedence_check",
+                                                   "ALTER TABLE traffic DROP CONSTRAINT traffic_count_check",
+                                                   "ALTER TABLE checkin_flags DROP CONSTRAINT checkin_flags_net_id_position_fkey"};
+        for (const QString &statement : lift + QStringList{sabotage.arg(*id)})
+            QVERIFY2(hand.exec(statement), qPrintable(hand.error()));
+    }
+    QVERIFY(!history.net(net.key));
+    const QString error = history.errorText();
+    QVERIFY2(error.contains(told) && error.contains(net.key) && error.contains(location.displayName()), qPrintable(error));
+
+    QVERIFY2(history.net(other.key), qPrintable(history.errorText()));
+    QCOMPARE(history.monthFigures(2026, 12).has_value(), !spoilsMonth);
+    if (spoilsMonth)
+        QVERIFY2(history.errorText().contains("December 2026"), qPrintable(history.errorText()));
+    QVERIFY2(history.saveNet(liveNet(at(2026, 12, 17), {"K5CCC"})), qPrintable(history.errorText()));
+}
+
+// The nets added to the report in one calendar month; its edges, and a net not added, stay out.
+void HistoryDatabaseTest::monthFiguresCountTheReportedNets()
+{
+    HistoryDatabase history(freshLocation());
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const auto withTraffic = [](HistoryNet net, const QList<int> &counts) {
+        for (const int count : counts)
+            net.traffic.append({int(net.traffic.size()) + 1, "K5AAA", Precedence::Welfare, "AUSTIN", count, "", net.startedAt, {}});
+        return net;
+    };
+    HistoryNet practice = withTraffic(liveNet(at(2026, 12, 17), {"K5AAA", "K5BBB", "K5CCC", "K5DDD"}), {7});
+    practice.countedInMonth = false;
+    for (const HistoryNet &net : {withTraffic(liveNet(at(2026, 11, 30, 23), {"K5AAA"}), {50}),
+                                  withTraffic(liveNet(at(2026, 12, 1, 0), {"K5AAA", "K5BBB", "K5CCC"}), {3, 5}),
+                                  liveNet(at(2026, 12, 31, 23), {"K5AAA", "K5BBB"}), practice,
+                                  withTraffic(liveNet(at(2027, 1, 1, 0), {"K5AAA"}), {9})})
+        QVERIFY2(history.saveNet(net), qPrintable(history.errorText()));
+
+    const std::optional<MonthFigures> december = history.monthFigures(2026, 12);
+    QVERIFY2(december, qPrintable(history.errorText()));
+    QCOMPARE(december->nets, 2);
+    QCOMPARE(december->checkins, 5);
+    QCOMPARE(december->traffic, 8);
+    QCOMPARE(december->averageCheckins, 2.5);
+    QCOMPARE(history.monthFigures(2027, 2), std::optional<MonthFigures>(MonthFigures{}));
+    QVERIFY(!history.monthFigures(2026, 13));
+    QVERIFY2(history.errorText().contains("month 13"), qPrintable(history.errorText()));
 }
 
 HistoryLocation SqliteHistoryTest::freshLocation()

@@ -23,6 +23,11 @@ private slots:
     void importAddsEachLogOnceAndRefusesNonLogs();
     void cancelledImportLeavesWholeNets();
     void aFailedWriteLeavesTheEarlierCopy();
+    void aNetKeepsFlagsRechecksTrafficAndRadio();
+    void aVersionOneHistoryIsBroughtUpWithItsNets();
+    void rowsNoProgramWritesRefuseTheNet_data();
+    void rowsNoProgramWritesRefuseTheNet();
+    void monthFiguresCountTheReportedNets();
 };
 
 class SqliteHistoryTest : public HistoryDatabaseTest
