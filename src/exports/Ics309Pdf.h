@@ -25,7 +25,8 @@ int pageCount(qsizetype rows, const QPageLayout &layout);
 // Draws every page on the device (a printer, a PDF writer), in its page layout.
 void draw(QPagedPaintDevice &device, const Ics309Header &header, const QList<Ics309Row> &rows);
 // Writes the log as a PDF file through PdfFileWriter: whole, or not at all with the
-// reason in words.
+// reason in words. 2,000 lines take about half a second: a window runs it on a worker
+// thread.
 QString write(const QString &path, const Ics309Header &header, const QList<Ics309Row> &rows,
               const FileSystemCalls &calls = FileSystemCalls::system());
 
