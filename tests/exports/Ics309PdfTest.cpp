@@ -102,7 +102,10 @@ void Ics309PdfTest::twoThousandRows()
     timer.start();
     QCOMPARE(Ics309Pdf::write(path, header(), numberedRows(rows)), QString());
     qInfo("%d lines on %d pages written in %lld ms", rows, pages, timer.elapsed());
-    QCOMPARE(pageObjects(written(path)), pages);
+    const QByteArray pdf = written(path);
+    QCOMPARE(pageObjects(pdf), pages);
+    // Every page is Letter, portrait: 8.5 by 11 inches.
+    QCOMPARE(int(QString::fromLatin1(pdf).count(QStringLiteral("/MediaBox [0 0 612.000000 792.000000]"))), pages);
 
     const QString text = pdfToText({QStringLiteral("-layout"), path, QStringLiteral("-")});
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) is needed");
