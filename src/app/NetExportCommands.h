@@ -9,7 +9,7 @@
 
 class AppServices;
 class MainMenu;
-class NetReportWindow;
+#include "exports/NetReportWindow.h"
 class QWidget;
 
 // Reports > Net Report, File > Export ICS-309 and File > Export ADIF for the running net.

@@ -57,3 +57,9 @@ std::optional<QColor> OperatorCapsLockDialogs::chooseColour(QWidget *parent, con
     const FreeText freeText(*this);
     return inner_.chooseColour(parent, initial);
 }
+
+int OperatorCapsLockDialogs::freeText(const std::function<int()> &show)
+{
+    const FreeText operatorCaps(*this);
+    return show();
+}

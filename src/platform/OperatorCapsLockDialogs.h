@@ -8,7 +8,8 @@ class KeyboardLocks;
 // is case-sensitive, and a font name is free text. While one of the choosers where such
 // text is typed is open, Caps Lock is as the operator had it when this object was made
 // (before the program turned it on); the program's state comes back when the chooser
-// closes. Message boxes and every other question pass through unchanged.
+// closes. The same holds for the program's own free-text dialogs shown through freeText.
+// Message boxes and every other question pass through unchanged.
 class OperatorCapsLockDialogs : public Dialogs
 {
 public:
@@ -24,6 +25,7 @@ public:
     std::optional<QString> folderName(QWidget *parent, const QString &title, const QString &folder) override;
     std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
+    int freeText(const std::function<int()> &show) override;
 
 private:
     // The operator's Caps Lock for the life of the object, the program's back afterwards.

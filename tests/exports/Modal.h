@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Runs `act` on the dialog of type T once it is shown modally.
+template <typename T>
+void whenShown(std::function<void(T &)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<T *>(modal);
+        if (!dialog) {
+            // Whatever else is waiting must not hang the test.
+            if (modal)
+                modal->close();
+            QFAIL("The expected dialog was not shown.");
+        }
+        act(*dialog);
+    });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class NetReportWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheReport();
+    void copiesWhatItShows();
+    void runningNetRunsToTheCopy();
+    void printsToPdf();
+    void failedPdfKeepsTheOldFileAndTells();
+    void closes();
+};
