@@ -3,6 +3,7 @@
 #include "MainWindowLayoutTest.h"
 #include "NetCsvExportTest.h"
 #include "NetHistoryTest.h"
+#include "NetExportTest.h"
 #include "NetJournalWindowTest.h"
 #include "NetManagerTest.h"
 #include "ProgramEndTest.h"
@@ -25,5 +26,5 @@ int main(int argc, char *argv[])
         return NetJournalWindowTest::runNetToBeKilled(home);
     return runTests<StartupTest, NetManagerTest, ProgramEndTest, AppearanceTest, WholeNetTest, SettingsFileTest,
                     SessionCommandsTest, MainWindowLayoutTest, FormatCommandsTest, NetJournalWindowTest,
-                    NetCsvExportTest, NetHistoryTest>(argc, argv);
+                    NetCsvExportTest, NetHistoryTest, NetExportTest>(argc, argv);
 }

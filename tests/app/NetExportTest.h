@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class NetExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aresNetExportsMatchTheNet();
+    void exportThatCannotBeWrittenIsTold();
+};
