@@ -1,7 +1,9 @@
 #include "RadioServiceTest.h"
 
 #include "rig/RadioService.h"
+#include "rig/RigctldReader.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -157,6 +159,33 @@ void RadioServiceTest::anotherRigctldStartsAfresh()
     QCOMPARE(radio.current(), (RadioReading{3'950'000, QStringLiteral("LSB"), false}));
     QVERIFY(!silent.wait(5 * quickPollMs));
     QCOMPARE(silent.count(), 1);
+}
+
+void RadioServiceTest::frozenRigctldHoldsUpNeitherTheCallerNorTheEnd()
+{
+    RigctldServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    auto radio = std::make_unique<RadioService>(fromRadio(server.host(), server.port()));
+    QSignalSpy readings(radio.get(), &RadioService::readingReady);
+    QSignalSpy silent(radio.get(), &RadioService::radioSilent);
+    QVERIFY(readings.wait(answerWithinMs));
+
+    server.freeze();
+    QElapsedTimer held;
+    held.start();
+    radio->readNow();
+    QVERIFY2(held.elapsed() < 100, qPrintable(QStringLiteral("readNow took %1 ms").arg(held.elapsed())));
+    QVERIFY(silent.wait(answerWithinMs));
+    const QString reason = silent.first().at(0).toString();
+    QVERIFY2(reason.contains(QStringLiteral("%1:%2").arg(server.host()).arg(server.port())), qPrintable(reason));
+
+    // The next read waits for the frozen rigctld; the end waits for that read alone.
+    radio->readNow();
+    radio->readNow();
+    held.restart();
+    radio.reset();
+    QVERIFY2(held.elapsed() < 4 * RigctldReader::DefaultTimeoutMs,
+             qPrintable(QStringLiteral("the end took %1 ms").arg(held.elapsed())));
 }
 
 void RadioServiceTest::endsWhileAReadIsUnderWay()

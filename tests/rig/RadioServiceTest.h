@@ -16,6 +16,7 @@ private slots:
     void silentRadioIsToldOnceAndTheSettingsServe();
     void radioThatStopsAnsweringKeepsItsLastReading();
     void anotherRigctldStartsAfresh();
+    void frozenRigctldHoldsUpNeitherTheCallerNorTheEnd();
     void endsWhileAReadIsUnderWay();
 
 private:

@@ -110,8 +110,21 @@ void RigctldServer::stop()
 {
     if (process_.state() == QProcess::NotRunning)
         return;
+    thaw();
     process_.kill();
     process_.waitForFinished();
+}
+
+void RigctldServer::freeze()
+{
+    if (isRunning())
+        ::kill(pid_t(process_.processId()), SIGSTOP);
+}
+
+void RigctldServer::thaw()
+{
+    if (isRunning())
+        ::kill(pid_t(process_.processId()), SIGCONT);
 }
 
 bool RigctldServer::tune(qint64 hz, const QString &hamlibMode)

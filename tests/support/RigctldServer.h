@@ -20,6 +20,9 @@ public:
     // Starts it and waits until it takes connections; false with errorString() saying why.
     bool start();
     void stop();
+    // Stops and lets go on the process: frozen, it takes connections and answers nothing.
+    void freeze();
+    void thaw();
     bool isRunning() const { return process_.state() == QProcess::Running; }
     QString errorString() const { return error_; }
 
