@@ -89,7 +89,7 @@ void RadioSettingsDialogTest::typedSettingsComeBackAndAreStored()
 
     // Typed as with the program's Caps Lock on, and in small letters.
     DialogParts::retype(parts.frequency, QStringLiteral("146.52 MHZ"));
-    DialogParts::retype(parts.mode->lineEdit(), QStringLiteral("fm"));
+    DialogParts::retype(parts.mode->lineEdit(), QStringLiteral("olivia"));
     QTest::mouseClick(parts.fromRadio, Qt::LeftButton);
     QVERIFY(parts.host->isEnabled());
     DialogParts::retype(parts.host, QStringLiteral("SHACK-PC"));
@@ -98,7 +98,7 @@ void RadioSettingsDialogTest::typedSettingsComeBackAndAreStored()
 
     QCOMPARE(shown.dialog.result(), int(QDialog::Accepted));
     const RigSettings chosen = shown.dialog.settings();
-    QCOMPARE(chosen, settings(146'520'000, "FM", true, "SHACK-PC", 4600));
+    QCOMPARE(chosen, settings(146'520'000, "OLIVIA", true, "SHACK-PC", 4600));
     chosen.write(home.settings);
     QCOMPARE(RigSettings::read(home.settings), chosen);
 }
