@@ -10,6 +10,9 @@
 #include "members/MemberEditor.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "rig/RadioService.h"
+#include "rig/RadioSettingsDialog.h"
+#include "rig/RigSettings.h"
 #include "roster/StatusText.h"
 #include "traffic/TrafficWindow.h"
 #include "widgets/WideCaretLineEdit.h"
@@ -27,7 +30,8 @@ constexpr int ClubFlagKeys = 4;
 NetTrafficParts::NetTrafficParts(AppServices &services, Sources sources, QObject *parent)
     : QObject(parent), services_(services), sources_(sources),
       flags_(new FlagsDesk(sources.stations, sources.session, this)),
-      traffic_(new TrafficWindow(sources.journal, &sources.window))
+      traffic_(new TrafficWindow(sources.journal, &sources.window)),
+      radio_(new RadioService(RigSettings::read(services.settings), this))
 {
     const ClubFlags club = ClubFlags::fromSettingText(services.settings.readSetting(QStringLiteral("Flags"), QStringLiteral("Club")));
     flags_->setClubFlags(club);
@@ -46,6 +50,28 @@ NetTrafficParts::NetTrafficParts(AppServices &services, Sources sources, QObject
 
     connect(sources.menu.lastCall, &QAction::triggered, this, &NetTrafficParts::makeLastCall);
     connect(sources.menu.trafficList, &QAction::triggered, this, &NetTrafficParts::openTrafficList);
+
+    connect(sources.menu.radio, &QAction::triggered, this, &NetTrafficParts::chooseRadio);
+    connect(radio_, &RadioService::readingReady, this, &NetTrafficParts::recordRadio);
+    // Told once, until the radio answers again; the net goes on with the set frequency.
+    connect(radio_, &RadioService::radioSilent, this,
+            [this](const QString &reason) { tell(QStringLiteral("RADIO NOT ANSWERING: ") + reason); });
+}
+
+void NetTrafficParts::chooseRadio()
+{
+    const std::optional<RigSettings> chosen = RadioSettingsDialog::choose(&sources_.window, radio_->settings(), *radio_);
+    if (!chosen)
+        return;
+    chosen->write(services_.settings);
+    radio_->setSettings(*chosen);
+    recordRadio();
+}
+
+void NetTrafficParts::recordRadio()
+{
+    const RadioReading reading = radio_->current();
+    sources_.journal.recordRadio(reading.frequencyHz, reading.mode);
 }
 
 void NetTrafficParts::connectFlagKeys()
@@ -105,6 +131,10 @@ void NetTrafficParts::tell(const QString &status)
 
 void NetTrafficParts::netBegun(bool restored)
 {
+    // A restored net keeps the frequency it had until the radio or the operator says otherwise.
+    if (!restored || sources_.journal.net().frequencyHz == 0)
+        recordRadio();
+    radio_->readNow();
     if (!restored)
         return;
     const JournalNet &net = sources_.journal.net();

@@ -10,13 +10,15 @@ class FlagsDesk;
 class MainMenu;
 class MemberEditor;
 class NetJournal;
+class RadioService;
 class StationsPanel;
 class TrafficWindow;
 class QWidget;
 
 // The main window's part for ARES and traffic nets, made and wired in one place: the
-// check-in flags (their keys, and flags typed after a call), the last call, and the
-// traffic list. Every change goes into the running net's journal.
+// check-in flags (their keys, and flags typed after a call), the last call, the traffic
+// list, and the net's frequency and mode (set by hand or read from the radio). Every
+// change goes into the running net's journal.
 class NetTrafficParts : public QObject
 {
     Q_OBJECT
@@ -49,9 +51,12 @@ private:
     void makeLastCall();
     void openTrafficList();
     void tell(const QString &status);
+    void chooseRadio();
+    void recordRadio();
 
     AppServices &services_;
     Sources sources_;
     FlagsDesk *flags_;
     TrafficWindow *traffic_;
+    RadioService *radio_;
 };
