@@ -1,6 +1,6 @@
 #include "AdifWriter.h"
 
-#include "AdifBand.h"
+#include "rig/BandPlan.h"
 #include "AdifMode.h"
 #include "AdifText.h"
 #include "FlagWords.h"
@@ -102,7 +102,7 @@ QByteArray record(const HistoryNet &net, const AdifStation &station, const Histo
         append(line, field("TIME_ON", at.toString(QStringLiteral("HHmmss"))));
     }
     if (net.frequencyHz > 0) {
-        append(line, field("BAND", AdifBand::of(net.frequencyHz)));
+        append(line, field("BAND", BandPlan::bandOf(net.frequencyHz)));
         append(line, field("FREQ", frequencyText(net.frequencyHz)));
     }
     append(line, field("MODE", mode.mode));

@@ -12,6 +12,7 @@
 #include "exports/NetReportWindow.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
+#include "journal/NetJournal.h"
 #include "traffic/TrafficWindow.h"
 #include "widgets/WideCaretLineEdit.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -168,11 +170,15 @@ void NetExportTest::aresNetExportsMatchTheNet()
 
     // ICS 309: the questions are answered with Enter; the PDF and its CSV are written.
     const QString pdf = net.home.path() + QStringLiteral("/net-ics309.pdf");
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<Ics309Dialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QTest::keyClick(dialog, Qt::Key_Return);
+    // The questions come once the history has given the net back.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        if (auto *dialog = qobject_cast<Ics309Dialog *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }
     });
+    answer.start(20);
     const QList<QVariant> icsDone = net.runExport(net.window->menu().exportIcs309, pdf);
     QCOMPARE(icsDone.value(1).toString(), QString());
     QVERIFY(fileBytes(pdf).startsWith("%PDF-"));

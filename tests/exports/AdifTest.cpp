@@ -1,7 +1,7 @@
 #include "AdifTest.h"
 
 #include "ExportNets.h"
-#include "exports/AdifBand.h"
+#include "rig/BandPlan.h"
 #include "exports/AdifReader.h"
 #include "exports/AdifWriter.h"
 
@@ -292,5 +292,5 @@ void AdifTest::bands()
 {
     QFETCH(qint64, hz);
     QFETCH(QString, band);
-    QCOMPARE(AdifBand::of(hz), band);
+    QCOMPARE(BandPlan::bandOf(hz), band);
 }
