@@ -14,7 +14,7 @@ void StationLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     }
     const auto marks = stored.value<StationLineMarks>();
     if (marks.flags.has(StationFlags::ShortTime))
-        painter->fillRect(option.rect, QColor(255, 196, 0, 90));
+        painter->fillRect(option.rect, QColor(255, 160, 0, 150));
     QStyledItemDelegate::paint(painter, option, index);
 
     painter->save();
@@ -32,6 +32,9 @@ void StationLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         const QRect box(right - width, option.rect.top() + 2, width, option.rect.height() - 4);
         if (box.left() < option.rect.left())
             break;
+        // Short time stands out most: net control takes that station early.
+        const bool urgent = *mark == QString(StationFlags::ShortTime);
+        painter->setBrush(urgent ? QBrush(QColor(255, 160, 0)) : QBrush(Qt::NoBrush));
         painter->drawRoundedRect(box, 3, 3);
         painter->drawText(box, Qt::AlignCenter, *mark);
         right = box.left() - 3;

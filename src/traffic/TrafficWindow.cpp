@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { Number, Station, PrecedenceColumn, Destination, Count, Messages, State, ColumnCount };
@@ -64,7 +66,7 @@ TrafficWindow::TrafficWindow(NetJournal &journal, QWidget *parent)
     connect(remove, &QPushButton::clicked, this, &TrafficWindow::removeSelected);
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    resize(560, 420);
+    resize(440, 400);
     refresh();
 }
 
@@ -95,7 +97,20 @@ void TrafficWindow::buildTable()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(Destination, QHeaderView::Stretch);
+}
+
+void TrafficWindow::placeBesideParent()
+{
+    placed_ = true;
+    const QWidget *main = parentWidget();
+    if (!main)
+        return;
+    // Over the right-hand side of the main window (the preamble's side), below its net
+    // figures: the stations list and the call box stay in sight.
+    const QRect frame = main->frameGeometry();
+    move(std::max(frame.left(), frame.right() - width() - 24), frame.top() + frame.height() / 4);
 }
 
 void TrafficWindow::openFor(const QString &station)
@@ -103,6 +118,8 @@ void TrafficWindow::openFor(const QString &station)
     if (!station.isEmpty())
         station_->setText(station);
     refresh();
+    if (!placed_)
+        placeBesideParent();
     show();
     raise();
     activateWindow();

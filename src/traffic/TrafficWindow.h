@@ -45,6 +45,7 @@ private:
     void buildTable();
     int selectedNumber() const;
     void showProblem(const QString &text);
+    void placeBesideParent();
 
     NetJournal &journal_;
     QLineEdit *station_;
@@ -56,4 +57,5 @@ private:
     QTableWidget *table_;
     QLabel *total_;
     QLabel *problem_;
+    bool placed_ = false;
 };
