@@ -538,6 +538,7 @@ void MainWindow::endOrderly(JournalEnd journalEnd)
         programEnd_->unload();
     if (history_)
         history_->netEnded(programEnd_->netCounted());
+    exports_->keepNetReport();
     endProgram(journalEnd);
 }
 

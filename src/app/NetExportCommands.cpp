@@ -8,6 +8,7 @@
 #include "exports/Ics309Dialog.h"
 #include "exports/Ics309Log.h"
 #include "exports/Ics309Pdf.h"
+#include "exports/NetReport.h"
 #include "exports/NetReportWindow.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThreadPool>
 
 NetExportCommands::NetExportCommands(AppServices &services, Sources sources, QObject *parent)
@@ -113,6 +115,30 @@ void NetExportCommands::exportAdif()
         writeInBackground(QStringLiteral("Export ADIF"), *path,
                           [path = *path, bytes] { return WholeFileWriter::write(path, bytes); });
     });
+}
+
+QString NetExportCommands::netReportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kestrelo-net/net-reports/");
+}
+
+QString NetExportCommands::keepNetReport()
+{
+    HistoryNet net = sources_.currentNet();
+    if (net.checkins.isEmpty() && net.unknownCalls.isEmpty())
+        return {};
+    net.endedAt = services_.clock.now();
+    const QString folder = netReportFolder();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("net-report-") + net.startedAt.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmm"))
+        + QStringLiteral(".txt");
+    // A small file, written once as the program ends: the window is going away anyway.
+    const QString problem = WholeFileWriter::write(path, NetReport::text(net, net.endedAt).toUtf8());
+    if (!problem.isEmpty()) {
+        qWarning("Net report not kept: %s", qUtf8Printable(problem));
+        return {};
+    }
+    return path;
 }
 
 void NetExportCommands::writeInBackground(const QString &title, const QString &path, std::function<QString()> write)

@@ -38,6 +38,11 @@ public:
     void showNetReport();
     void exportIcs309();
     void exportAdif();
+    // At the net's end: its report is kept as a text file in the data folder
+    // (net-reports/net-report-<start>.txt), so it can be sent afterwards. Returns the path,
+    // empty when it could not be written (the reason then goes to the log).
+    QString keepNetReport();
+    static QString netReportFolder();
 
     NetReportWindow *netReportWindow() const { return reportWindow_; }
 

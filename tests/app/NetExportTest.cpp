@@ -190,6 +190,14 @@ void NetExportTest::aresNetExportsMatchTheNet()
     QCOMPARE(rows.filter(QStringLiteral("Traffic listed")).size(), 2);
     QCOMPARE(rows.filter(QStringLiteral("12 13")).size(), 2);
     QCOMPARE(rows.filter(QStringLiteral("K5ABC")).size(), 8);
+
+    // At the net's end its report is kept, to be sent afterwards.
+    net.step(40);
+    net.home.dialogs.answers = {Dialogs::Button::No, Dialogs::Button::Yes};
+    net.window->close();
+    const QString kept = fileBytes(NetExportCommands::netReportFolder() + QStringLiteral("net-report-20261215-1900.txt"));
+    QVERIFY2(kept.contains(QStringLiteral("QNI: 4\n")), qPrintable(kept));
+    QVERIFY(kept.contains(QStringLiteral("(40 minutes)")));
 }
 
 void NetExportTest::exportThatCannotBeWrittenIsTold()
