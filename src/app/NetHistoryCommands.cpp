@@ -44,7 +44,7 @@ void NetHistoryCommands::importLogs()
 
 void NetHistoryCommands::chooseLocation()
 {
-    const std::optional<HistoryLocation> chosen = HistorySettingsDialog::choose(&window_, HistorySettings::read(services_.settings));
+    const std::optional<HistoryLocation> chosen = HistorySettingsDialog::choose(&window_, services_.dialogs, HistorySettings::read(services_.settings));
     if (!chosen)
         return;
     HistorySettings::write(services_.settings, *chosen);

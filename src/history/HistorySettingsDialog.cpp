@@ -1,5 +1,7 @@
 #include "HistorySettingsDialog.h"
 
+#include "platform/Dialogs.h"
+
 #include "HistoryDatabase.h"
 #include "HistorySettings.h"
 
@@ -48,10 +50,12 @@ HistorySettingsDialog::HistorySettingsDialog(const HistoryLocation &current, QWi
     locationEdited();
 }
 
-std::optional<HistoryLocation> HistorySettingsDialog::choose(QWidget *parent, const HistoryLocation &current)
+std::optional<HistoryLocation> HistorySettingsDialog::choose(QWidget *parent, Dialogs &dialogs,
+                                                             const HistoryLocation &current)
 {
     HistorySettingsDialog dialog(current, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    // A file name, a user and a password are typed as the operator types them, case and all.
+    if (dialogs.freeText([&dialog] { return dialog.exec(); }) != QDialog::Accepted)
         return std::nullopt;
     return dialog.location();
 }

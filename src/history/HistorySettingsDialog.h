@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class Dialogs;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -26,7 +27,8 @@ public:
     explicit HistorySettingsDialog(const HistoryLocation &current, QWidget *parent = nullptr);
 
     // Shows the dialog modally: the location chosen, or nothing when cancelled.
-    static std::optional<HistoryLocation> choose(QWidget *parent, const HistoryLocation &current);
+    // Shown with the operator's own Caps Lock (see Dialogs::freeText).
+    static std::optional<HistoryLocation> choose(QWidget *parent, Dialogs &dialogs, const HistoryLocation &current);
 
     // The location the dialog shows now, with the password typed (if any).
     HistoryLocation location() const;
