@@ -47,7 +47,11 @@ void NetExportCommands::withHistoryNet(std::function<void(const HistoryNet &)> u
                 return std::nullopt;
             return database.net(live.key);
         },
-        [live, use](const std::optional<HistoryNet> &stored) { use(stored ? *stored : live); });
+        // The window may be gone by the time the history answers.
+        [self = QPointer<NetExportCommands>(this), live, use](const std::optional<HistoryNet> &stored) {
+            if (self)
+                use(stored ? *stored : live);
+        });
 }
 
 void NetExportCommands::showNetReport()
