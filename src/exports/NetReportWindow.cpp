@@ -1,25 +1,22 @@
 #include "NetReportWindow.h"
 
+#include "widgets/DocumentPrinter.h"
+
 #include "NetReport.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/FileName.h"
-#include "platform/PdfFileWriter.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 NetReportWindow::NetReportWindow(Dialogs &dialogs, Clipboard &clipboard, const Clock &clock, QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), clipboard_(clipboard), clock_(clock), printer_(std::make_unique<QPrinter>())
+    : QDialog(parent), dialogs_(dialogs), clipboard_(clipboard), clock_(clock), printer_(std::make_unique<DocumentPrinter>(dialogs))
 {
     setObjectName(QStringLiteral("netReportWindow"));
     setWindowTitle(QStringLiteral("Net Report"));
@@ -78,30 +75,15 @@ void NetReportWindow::copyReport()
     clipboard_.setText(reportText());
 }
 
+QPrinter &NetReportWindow::printer()
+{
+    return printer_->printer();
+}
+
 void NetReportWindow::printReport()
 {
     refresh();
-    QPrintDialog dialog(printer_.get(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
-        printer_->setOutputFileName(FileName::withoutControlCharacters(printer_->outputFileName()));
-        savePdf(printer_->outputFileName());
-    } else {
-        printOn(*printer_);
-    }
-}
-
-void NetReportWindow::savePdf(const QString &path)
-{
-    const PdfFileWriter::Page page{printer_->pageLayout(), printer_->resolution(), printer_->pdfVersion(),
-                                   printer_->docName(), printer_->creator()};
-    const QString reason = PdfFileWriter::write(path, page, [this](QPdfWriter &writer) { printOn(writer); });
-    if (reason.isEmpty())
-        return;
-    dialogs_.message(this, QString(),
-                     QStringLiteral("The net report could not be saved to %1.\n\n%2").arg(QDir::toNativeSeparators(path), reason),
-                     Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
+    printer_->print(this, QStringLiteral("The net report"), [this](QPagedPaintDevice &device) { printOn(device); });
 }
 
 void NetReportWindow::printOn(QPagedPaintDevice &device) const

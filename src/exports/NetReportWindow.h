@@ -9,6 +9,7 @@
 class Clipboard;
 class Clock;
 class Dialogs;
+class DocumentPrinter;
 class QPagedPaintDevice;
 class QPlainTextEdit;
 class QPrinter;
@@ -33,17 +34,16 @@ public:
     void printReport();
     void printOn(QPagedPaintDevice &device) const;
     // The printer the print dialog starts from; it keeps its settings while the window is open.
-    QPrinter &printer() { return *printer_; }
+    QPrinter &printer();
 
 private:
     void refresh();
-    void savePdf(const QString &path);
 
     Dialogs &dialogs_;
     Clipboard &clipboard_;
     const Clock &clock_;
     HistoryNet net_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<DocumentPrinter> printer_;
 
     QPlainTextEdit *text_;
     QPushButton *copyButton_;

@@ -1,7 +1,7 @@
 #include "AttendanceTable.h"
 
 #include "AttendanceCsv.h"
-#include "AttendancePrint.h"
+#include "widgets/DocumentPrinter.h"
 #include "platform/Dialogs.h"
 #include "platform/FileName.h"
 #include "platform/WholeFileWriter.h"
@@ -30,7 +30,7 @@ QByteArray partName(const QString &prefix, const char *part)
 
 } // namespace
 
-AttendanceTable::AttendanceTable(const QString &name, Dialogs &dialogs, Folders folders, AttendancePrint &print,
+AttendanceTable::AttendanceTable(const QString &name, Dialogs &dialogs, Folders folders, DocumentPrinter &print,
                                  QWidget *parent)
     : QWidget(parent), dialogs_(dialogs), folders_(std::move(folders)), print_(print)
 {

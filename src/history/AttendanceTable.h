@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QWidget>
 
-class AttendancePrint;
+class DocumentPrinter;
 class Dialogs;
 class QLabel;
 class QPushButton;
@@ -24,7 +24,7 @@ class AttendanceTable : public QWidget
 
 public:
     // `name` is the object name of the table; its buttons and title carry it as a prefix.
-    AttendanceTable(const QString &name, Dialogs &dialogs, Folders folders, AttendancePrint &print,
+    AttendanceTable(const QString &name, Dialogs &dialogs, Folders folders, DocumentPrinter &print,
                     QWidget *parent = nullptr);
 
     // `period` is printed under the title ("This month, 2026-03-01 to 2026-03-14");
@@ -44,7 +44,7 @@ private:
 
     Dialogs &dialogs_;
     Folders folders_;
-    AttendancePrint &print_;
+    DocumentPrinter &print_;
     AttendanceTableContent content_;
     QString period_;
     QDate lastDay_;

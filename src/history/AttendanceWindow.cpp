@@ -1,7 +1,7 @@
 #include "AttendanceWindow.h"
 
 #include "AttendanceChart.h"
-#include "AttendancePrint.h"
+#include "widgets/DocumentPrinter.h"
 #include "AttendanceReport.h"
 #include "AttendanceTable.h"
 #include "AttendanceTableContent.h"
@@ -35,7 +35,7 @@ QString daysText(const AttendanceDays &days)
 } // namespace
 
 AttendanceWindow::AttendanceWindow(Dialogs &dialogs, Folders folders, QWidget *parent)
-    : QDialog(parent), print_(std::make_unique<AttendancePrint>(dialogs))
+    : QDialog(parent), print_(std::make_unique<DocumentPrinter>(dialogs))
 {
     setObjectName(QStringLiteral("FrmAttendance"));
     setWindowTitle(QStringLiteral("Attendance"));

@@ -9,7 +9,7 @@
 
 struct AttendanceReport;
 class AttendanceChart;
-class AttendancePrint;
+class DocumentPrinter;
 class AttendanceTable;
 class Dialogs;
 class QComboBox;
@@ -51,7 +51,7 @@ private:
     void choosePeriod(int index);
     void fitToScreen();
 
-    std::unique_ptr<AttendancePrint> print_;
+    std::unique_ptr<DocumentPrinter> print_;
     bool hasReport_ = false;
 
     QComboBox *periodBox_;

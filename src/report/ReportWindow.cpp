@@ -7,18 +7,14 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/FileName.h"
 #include "platform/SettingsStore.h"
-#include "platform/PdfFileWriter.h"
+#include "widgets/DocumentPrinter.h"
 #include "widgets/NamedWidgets.h"
 
-#include <QDir>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
@@ -27,7 +23,7 @@
 ReportWindow::ReportWindow(SettingsStore &store, Dialogs &dialogs, Clipboard &clipboard, const Clock &clock,
                            QString &reportMonth, QWidget *parent)
     : QDialog(parent), store_(store), dialogs_(dialogs), clipboard_(clipboard), clock_(clock),
-      reportMonth_(reportMonth), printer_(std::make_unique<QPrinter>())
+      reportMonth_(reportMonth), printer_(std::make_unique<DocumentPrinter>(dialogs))
 {
     setObjectName(QStringLiteral("FrmReport"));
     setWindowTitle(QStringLiteral("VRDN MONTHLY REPORT"));
@@ -133,36 +129,15 @@ void ReportWindow::resetReport()
     resetButton_->setEnabled(false);
 }
 
+QPrinter &ReportWindow::printer()
+{
+    return printer_->printer();
+}
+
 void ReportWindow::printReport()
 {
     confirmMonth();
-    QPrintDialog dialog(printer_.get(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
-        printer_->setOutputFileName(FileName::withoutControlCharacters(printer_->outputFileName()));
-        savePdf(printer_->outputFileName());
-    } else {
-        printOn(*printer_);
-    }
-}
-
-void ReportWindow::savePdf(const QString &path)
-{
-    // Made in memory and written whole, so a full disk never leaves half a report (or
-    // none, where an earlier one stood) without a word.
-    const PdfFileWriter::Page page{printer_->pageLayout(), printer_->resolution(), printer_->pdfVersion(),
-                                   printer_->docName(), printer_->creator()};
-    const QString reason = PdfFileWriter::write(path, page, [this](QPdfWriter &writer) { printOn(writer); });
-    if (!reason.isEmpty())
-        tellPdfFailure(path, reason);
-}
-void ReportWindow::tellPdfFailure(const QString &path, const QString &reason)
-{
-    dialogs_.message(this, QString(),
-                     QStringLiteral("The report could not be saved to %1.\n\n%2")
-                         .arg(QDir::toNativeSeparators(path), reason),
-                     Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
+    printer_->print(this, QStringLiteral("The report"), [this](QPagedPaintDevice &device) { printOn(device); });
 }
 
 void ReportWindow::printOn(QPagedPaintDevice &device) const

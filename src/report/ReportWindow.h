@@ -9,6 +9,7 @@
 class Clipboard;
 class Clock;
 class Dialogs;
+class DocumentPrinter;
 class QLabel;
 class QPagedPaintDevice;
 class QPrinter;
@@ -38,7 +39,7 @@ public:
     // The report as printed, on any paged device (a printer, a PDF file).
     void printOn(QPagedPaintDevice &device) const;
     // The printer the print dialog starts from; it keeps its settings while the window is open.
-    QPrinter &printer() { return *printer_; }
+    QPrinter &printer();
 
     static QString monthQuestion(const QString &month)
     {
@@ -47,8 +48,6 @@ public:
 
 private:
     void confirmMonth();
-    void savePdf(const QString &path);
-    void tellPdfFailure(const QString &path, const QString &reason);
     ReportText currentReport() const;
 
     SettingsStore &store_;
@@ -59,7 +58,7 @@ private:
     qint64 sessions_ = 0;
     qint64 checkins_ = 0;
     qint64 traffic_ = 0;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<DocumentPrinter> printer_;
 
     QLabel *sessionsFigure_;
     QLabel *checkinsFigure_;
