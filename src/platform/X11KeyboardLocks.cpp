@@ -3,6 +3,9 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
+#include <chrono>
+#include <thread>
+
 X11KeyboardLocks::X11KeyboardLocks()
     : display_(XOpenDisplay(nullptr))
 {
@@ -47,7 +50,12 @@ void X11KeyboardLocks::toggle(Lock lock)
     const unsigned mask = modifierMask(lock);
     if (mask == 0)
         return;
-    XkbLockModifiers(display_, XkbUseCoreKbd, mask, isOn(lock) ? 0 : mask);
-    // Wait for the server, so the next read (from any client) sees the new state.
+    const bool wanted = !isOn(lock);
+    XkbLockModifiers(display_, XkbUseCoreKbd, mask, wanted ? mask : 0);
     XSync(display_, False);
+    // The server may apply the change through its input queue after answering, so the
+    // next read (from any client) could still see the old state: wait for the new one,
+    // a tenth of a second at most.
+    for (int tries = 0; tries < 50 && isOn(lock) != wanted; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }

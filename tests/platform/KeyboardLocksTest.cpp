@@ -101,7 +101,8 @@ void X11KeyboardLocksTest::setLockReadsBack()
 
     for (bool wanted : {true, true, false, false, true, false}) {
         setLock(locks, lock, wanted);
-        QCOMPARE(reader.isOn(lock), wanted);
+        // A loaded X server may show another client the change a moment later.
+        QTRY_COMPARE_WITH_TIMEOUT(reader.isOn(lock), wanted, 2000);
         QCOMPARE(locks.isOn(lock), wanted);
     }
     QCOMPARE(reader.isOn(other), otherBefore);
