@@ -22,8 +22,8 @@
 
 namespace {
 
-// The club's own flags after the standard four take F6 to F9; more can still be typed.
-constexpr int ClubFlagKeys = 4;
+// The club's first three flags take F6 to F8 (F9 is the net report); all can be typed.
+constexpr int ClubFlagKeys = 3;
 
 } // namespace
 

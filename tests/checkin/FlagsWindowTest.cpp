@@ -10,6 +10,7 @@
 #include "widgets/WideCaretLineEdit.h"
 
 #include <QAction>
+#include <QHash>
 #include <QListWidget>
 #include <QTest>
 
@@ -27,9 +28,9 @@ const QList<QStringList> Club = {
 class Net
 {
 public:
-    Net()
+    explicit Net(const QString &clubFlags = QStringLiteral("E=EOC staff"))
     {
-        home.settings.writeSetting(QStringLiteral("Flags"), QStringLiteral("Club"), QStringLiteral("E=EOC staff"));
+        home.settings.writeSetting(QStringLiteral("Flags"), QStringLiteral("Club"), clubFlags);
         home.writeMembers(Club);
         window = std::make_unique<MainWindow>(home.services());
         window->menu().disableAutoInsert->setChecked(true);
@@ -133,6 +134,24 @@ void FlagsWindowTest::flagKeysActOnTheLastEntryOrTheSelectedLine()
     net.key(Qt::Key_F2);
     QCOMPARE(net.marks(2), QStringLiteral("T"));
     QCOMPARE(net.journalled(), (QStringList{"E", "T"}));
+}
+
+void FlagsWindowTest::everyKeyIsGivenOnce()
+{
+    // Two entries on one key would make Qt fire neither; a club of many flags is the test.
+    Net net(QStringLiteral("E=EOC staff, A=ARES member, B=bicycle, C=county, D=digital"));
+    QHash<QKeySequence, QString> seen;
+    for (const QAction *action : net.window->findChildren<QAction *>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        QVERIFY2(!seen.contains(action->shortcut()),
+                 qPrintable(action->shortcut().toString() + QStringLiteral(": ") + seen.value(action->shortcut())
+                            + QStringLiteral(" and ") + action->objectName()));
+        seen.insert(action->shortcut(), action->objectName());
+    }
+    QCOMPARE(seen.value(QKeySequence(Qt::Key_F6)), QStringLiteral("mnuFlagClubE"));
+    QCOMPARE(seen.value(QKeySequence(Qt::Key_F8)), QStringLiteral("mnuFlagClubB"));
+    QCOMPARE(seen.value(QKeySequence(Qt::Key_F9)), QStringLiteral("mnuReportsNet"));
 }
 
 void FlagsWindowTest::relayKeyTakesTheCallInTheBox()

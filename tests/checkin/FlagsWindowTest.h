@@ -11,6 +11,7 @@ private slots:
     void refusedFlagsKeepTheEntry_data();
     void refusedFlagsKeepTheEntry();
     void flagKeysActOnTheLastEntryOrTheSelectedLine();
+    void everyKeyIsGivenOnce();
     void relayKeyTakesTheCallInTheBox();
     void checkinsAfterTheLastCallAreLate();
     void flagsFollowRemovedLines();
