@@ -125,7 +125,7 @@ void NetTrafficParts::openTrafficList()
 
 void NetTrafficParts::tell(const QString &status)
 {
-    sources_.desk.setStatus(StatusText::refusedEntry(status));
+    sources_.desk.setStatus(StatusText::notice(status));
     sources_.desk.showStatus();
 }
 

@@ -69,7 +69,7 @@ void CheckinDesk::enterCall()
 void CheckinDesk::refuseEntry(const QString &problem)
 {
     // The typed text stays in the box, so the operator mends it rather than types it again.
-    setStatus(StatusText::refusedEntry(problem));
+    setStatus(StatusText::notice(problem));
     showStatus();
     sounds_.play(Sounds::ding());
     keepStatus_ = false;

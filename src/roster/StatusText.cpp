@@ -29,9 +29,9 @@ QString duplicate()
     return NewLine + QStringLiteral("DUPLICATE");
 }
 
-QString refusedEntry(const QString &problem)
+QString notice(const QString &words)
 {
-    return NewLine + problem;
+    return NewLine + words;
 }
 
 QString notFound(const QString &call)

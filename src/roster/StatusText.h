@@ -9,8 +9,8 @@
 namespace StatusText {
 QString invalidCall(const QString &call);
 QString duplicate();
-// An entry that was not checked: what is wrong with the flags typed after its call.
-QString refusedEntry(const QString &problem);
+// Words of the program's own on the status line: a refused entry, a flag set, the last call.
+QString notice(const QString &words);
 QString notFound(const QString &call);
 // " INSERTED", " ADDED", "CALL ALREADY EXISTS", or why nothing was added.
 QString addOutcome(const AddResult &result, const QString &call);

@@ -1,5 +1,6 @@
 #include "NetExportTest.h"
 
+#include "FileSizeLimit.h"
 #include "MainWindowParts.h"
 #include "TestHome.h"
 #include "app/MainMenu.h"
@@ -12,6 +13,7 @@
 #include "exports/NetReportWindow.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
+#include "platform/FileSizeSignal.h"
 #include "journal/NetJournal.h"
 #include "traffic/TrafficWindow.h"
 #include "widgets/WideCaretLineEdit.h"
@@ -198,6 +200,42 @@ void NetExportTest::aresNetExportsMatchTheNet()
     const QString kept = fileBytes(NetExportCommands::netReportFolder() + QStringLiteral("net-report-20261215-1900.txt"));
     QVERIFY2(kept.contains(QStringLiteral("QNI: 4\n")), qPrintable(kept));
     QVERIFY(kept.contains(QStringLiteral("(40 minutes)")));
+}
+
+void NetExportTest::fullDiskKeepsTheEarlierIcs309()
+{
+    FileSizeSignal::ignore();   // as at the program's start
+    AresNet net;
+    const QString pdf = net.home.path() + QStringLiteral("/net-ics309.pdf");
+    const QByteArray old = "%PDF-1.4 last week's log";
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        if (auto *dialog = qobject_cast<Ics309Dialog *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }
+    });
+    answer.start(20);
+    QList<QVariant> done;
+    {
+        // A disk with room for no more than the old file.
+        const FileSizeLimit limit(old.size());
+        done = net.runExport(net.window->menu().exportIcs309, pdf);
+    }
+    QVERIFY(done.value(1).toString().contains(QStringLiteral("File too large")));
+    QCOMPARE(fileBytes(pdf), old);
+    QVERIFY(!QFile::exists(net.home.path() + QStringLiteral("/net-ics309.csv")));
+    QCOMPARE(net.home.dialogs.asked.size(), 1);
+    QVERIFY(net.home.dialogs.asked.first().text.startsWith(
+        QStringLiteral("The net could not be exported to %1.").arg(pdf)));
+    // The net goes on.
+    net.enter(QStringLiteral("K5ABC"));
+    QCOMPARE(net.window->journal().net().stations.size(), 4);
 }
 
 void NetExportTest::exportThatCannotBeWrittenIsTold()

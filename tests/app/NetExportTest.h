@@ -8,5 +8,6 @@ class NetExportTest : public QObject
 
 private slots:
     void aresNetExportsMatchTheNet();
+    void fullDiskKeepsTheEarlierIcs309();
     void exportThatCannotBeWrittenIsTold();
 };

@@ -1,7 +1,7 @@
 #include "Ics309DialogTest.h"
 
 #include "ExportNets.h"
-#include "Modal.h"
+#include "ModalDialog.h"
 #include "TestHome.h"
 #include "exports/Ics309Dialog.h"
 #include "platform/OperatorCapsLockDialogs.h"

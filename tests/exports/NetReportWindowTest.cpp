@@ -2,7 +2,7 @@
 
 #include "ExportNets.h"
 #include "FileSizeLimit.h"
-#include "Modal.h"
+#include "ModalDialog.h"
 #include "TestHome.h"
 #include "exports/NetReport.h"
 #include "exports/NetReportWindow.h"

@@ -1,6 +1,7 @@
 #include "AttendanceWindowTest.h"
 
 #include "FileSizeLimit.h"
+#include "ModalDialog.h"
 #include "TestHome.h"
 #include "history/AttendanceReport.h"
 #include "history/AttendanceWindow.h"
@@ -92,23 +93,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs `act` on the dialog of type T once it is shown modally.
-template <typename T>
-void whenShown(std::function<void(T &)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *dialog = qobject_cast<T *>(modal);
-        if (!dialog) {
-            // Whatever else is waiting must not hang the test.
-            if (modal)
-                modal->close();
-            QFAIL("The expected dialog was not shown.");
-        }
-        act(*dialog);
-    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "report/ReportText.h"
 
 #include "FileSizeLimit.h"
+#include "ModalDialog.h"
 #include "TestHome.h"
 #include "platform/FileSizeSignal.h"
 #include "report/MonthDialog.h"
@@ -51,23 +52,6 @@ public:
     QString reportMonth;
     std::unique_ptr<ReportWindow> window;
 };
-
-// Runs `act` on the dialog of type T once it is shown modally.
-template <typename T>
-void whenShown(std::function<void(T &)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *dialog = qobject_cast<T *>(modal);
-        if (!dialog) {
-            // Whatever else is waiting must not hang the test.
-            if (modal)
-                modal->close();
-            QFAIL("The expected dialog was not shown.");
-        }
-        act(*dialog);
-    });
-}
 
 // Every report net below has 7 messages of traffic in the month so far.
 QString clipboardFor(const QString &month, const QString &year, int sessions, int checkins, int traffic = 7)
