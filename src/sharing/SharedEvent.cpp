@@ -1,0 +1,17 @@
+#include "SharedEvent.h"
+
+QString SharedEvent::problem() const
+{
+    const auto tooLong = [](const QString &text) { return text.size() > MaxTextSize; };
+    if (eventId.isEmpty() || tooLong(eventId))
+        return QStringLiteral("an event id of %1 characters").arg(eventId.size());
+    if (station.isEmpty() || tooLong(station))
+        return QStringLiteral("a station name of %1 characters").arg(station.size());
+    if (kind != netKind() && kind != memberKind())
+        return QStringLiteral("an event of kind \"%1\"").arg(kind.left(MaxTextSize));
+    if (tooLong(subject))
+        return QStringLiteral("a subject of %1 characters").arg(subject.size());
+    if (body.isEmpty() || body.size() > MaxBodySize)
+        return QStringLiteral("an event body of %1 bytes").arg(body.size());
+    return {};
+}
