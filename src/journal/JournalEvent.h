@@ -36,7 +36,8 @@ class JournalEvent
 public:
     enum Type : quint8 {
         Start = 1,      // the net began; always the first record
-        Checkin,        // number: the member's record; call, name, qth as listed
+        Checkin,        // number: the member's record (0: a member only another station of a shared
+                        // net knows); call, name, qth as listed
         Unknown,        // call: a valid call that no member has
         Duplicate,      // call: a listed member entered again
         Removal,        // number: the stations-list line taken out (from 1)

@@ -86,9 +86,11 @@ QString JournalNet::check(const JournalEvent &event) const
 
     switch (event.type) {
     case JournalEvent::Checkin:
-        if (!isRecordNumber(event.number) || event.call.isEmpty())
+        // Record 0: a station that another station of a shared net knows as a member
+        // and this station does not.
+        if ((event.number != 0 && !isRecordNumber(event.number)) || event.call.isEmpty())
             return QStringLiteral("a check-in without a member record");
-        if (marks_.contains(event.number))
+        if (event.number != 0 && marks_.contains(event.number))
             return QStringLiteral("a second check-in of %1").arg(event.call);
         return {};
     case JournalEvent::MemberChanged:
@@ -193,12 +195,13 @@ QString JournalNet::apply(const JournalEvent &event)
     case JournalEvent::Checkin:
         stations.append({event.number, event.call, event.name, event.qth, lineOf(event.call, event.name, event.qth),
                          event.time, {}, !lastCallAt.isNull()});
-        marks_.insert(event.number);
+        if (event.number != 0)
+            marks_.insert(event.number);
         lastCheckinAt = event.time;
         break;
     case JournalEvent::MemberChanged:
         for (JournalStation &s : stations) {
-            if (s.record != event.number)
+            if (!s.isMember() || s.record != event.number)
                 continue;
             s.call = event.call;
             s.name = event.name;

@@ -61,7 +61,14 @@ bool syncFolder(const QString &path)
 } // namespace
 
 JournalWriter::JournalWriter(QString path, QByteArray initial, FailureHandler onFailure)
-    : path_(std::move(path)), onFailure_(std::move(onFailure)), pending_(std::move(initial))
+    : JournalWriter(std::move(path), std::move(initial), std::move(onFailure), nullptr)
+{
+}
+
+JournalWriter::JournalWriter(QString path, QByteArray initial, FailureHandler onFailure,
+                             std::unique_ptr<JournalWriter> predecessor)
+    : path_(std::move(path)), onFailure_(std::move(onFailure)), predecessor_(std::move(predecessor)),
+      pending_(std::move(initial))
 {
     handedOver_ = pending_.size();
     thread_ = std::thread(&JournalWriter::run, this);
@@ -110,6 +117,7 @@ bool JournalWriter::hasFailed() const
 
 void JournalWriter::run()
 {
+    predecessor_.reset();
     for (;;) {
         QByteArray batch;
         qint64 upTo = 0;

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -23,6 +24,9 @@ public:
     using FailureHandler = std::function<void(const QString &reason)>;
 
     JournalWriter(QString path, QByteArray initial, FailureHandler onFailure);
+    // Takes over from `predecessor`, which first writes what it was handed and stops: its
+    // file is in place before this one's is put over it, never after.
+    JournalWriter(QString path, QByteArray initial, FailureHandler onFailure, std::unique_ptr<JournalWriter> predecessor);
     ~JournalWriter();   // writes and syncs what was handed over, then stops
     JournalWriter(const JournalWriter &) = delete;
     JournalWriter &operator=(const JournalWriter &) = delete;
@@ -43,6 +47,7 @@ private:
 
     const QString path_;
     const FailureHandler onFailure_;
+    std::unique_ptr<JournalWriter> predecessor_;   // the writing thread's, until it starts
     int fd_ = -1;
 
     mutable std::mutex mutex_;

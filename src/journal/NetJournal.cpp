@@ -149,10 +149,14 @@ void NetJournal::startWriting(QByteArray initial)
     state_ = State::Writing;
     written_ = initial.size();
     wroteFile_ = true;
-    writer_ = std::make_unique<JournalWriter>(path(), std::move(initial), [this](const QString &reason) {
-        // Told on the writing thread; the window hears it on its own.
-        QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
-    });
+    // A writer in use finishes on the new one's thread, so the window never waits for its disk.
+    writer_ = std::make_unique<JournalWriter>(
+        path(), std::move(initial),
+        [this](const QString &reason) {
+            // Told on the writing thread; the window hears it on its own.
+            QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
+        },
+        std::move(writer_));
 }
 
 QString NetJournal::setAside(const QString &prefix, const QDateTime &time)
@@ -180,20 +184,26 @@ void NetJournal::record(JournalEvent event)
     // Stored as a moment; what shows it (the restore question, the export) converts it to
     // local time, so each record spares the check-in two looks at the zone file.
     event.time = clock_.nowUtc();
+    if (write(event))
+        emit recorded(event);
+}
+
+bool NetJournal::write(const JournalEvent &event)
+{
     if (const QString why = net_.apply(event); !why.isEmpty()) {
         // Written, it would be left out of every later reading and make the journal look damaged.
         qWarning("Journal: left out %s", qUtf8Printable(why));
-        return;
+        return false;
     }
     if (state_ != State::Pending && state_ != State::Writing)
-        return;
+        return true;
     const QByteArray bytes = JournalFormat::frame(event.encode());
     if (const QString why = whyNotWritten(event, bytes.size()); !why.isEmpty()) {
         // Nothing more is written: a journal with a gap would restore a net that never was.
         // A pending restore stays on disk for the next start.
         state_ = State::Off;
         reportFailure(why);
-        return;
+        return true;
     }
     if (state_ == State::Pending) {
         held_ += bytes;
@@ -201,6 +211,36 @@ void NetJournal::record(JournalEvent event)
         writer_->append(bytes);
         written_ += bytes.size();
     }
+    return true;
+}
+
+void NetJournal::adopt(const QList<JournalEvent> &events, bool replace)
+{
+    begin();
+    if (state_ == State::Closed)
+        return;
+    if (!replace) {
+        for (const JournalEvent &event : events)
+            write(event);
+        return;
+    }
+    JournalNet net;
+    QByteArray bytes = JournalFormat::header();
+    for (const JournalEvent &event : events) {
+        if (net.apply(event).isEmpty())
+            bytes += JournalFormat::frame(event.encode());
+    }
+    net_ = net;
+    if (state_ != State::Writing)
+        return;   // unprotected, or a restore still pending: the file is not this run's to replace
+    if (bytes.size() > JournalFormat::MaxJournalSize) {
+        state_ = State::Off;
+        reportFailure(QStringLiteral("The shared net needs a journal of %1 bytes; a journal holds at most %2.")
+                          .arg(bytes.size())
+                          .arg(JournalFormat::MaxJournalSize));
+        return;
+    }
+    startWriting(bytes);
 }
 
 // Empty when the framed event can be written whole and read back.

@@ -91,6 +91,11 @@ public:
     // stays as net.journal, offered back as after a crash).
     QString closeUnsaved();
 
+    // A shared net's events, in the order the server gave them, become the running net:
+    // appended after what the journal holds, or (`replace`) in place of all of it, the
+    // file then put in place whole. Neither is told through recorded().
+    void adopt(const QList<JournalEvent> &events, bool replace);
+
     // The running net as recorded: the stations' check-in times for an export.
     const JournalNet &net() const { return net_; }
     bool isProtected() const { return failure_.isEmpty(); }
@@ -102,6 +107,8 @@ public:
     static QString asideName(const QString &folder, const QString &prefix, const QDateTime &time);
 
 signals:
+    // An event of this station's own was recorded (after the running net took it).
+    void recorded(const JournalEvent &event);
     // The net is not protected from now on; emitted once per run at most.
     void protectionLost(const QString &reason);
 
@@ -110,6 +117,8 @@ private:
 
     void readLastJournal();
     void record(JournalEvent event);
+    // Applies the event and hands it to the writer; false when it was left out.
+    bool write(const JournalEvent &event);
     QString whyNotWritten(const JournalEvent &event, qsizetype frameSize) const;
     void startWriting(QByteArray initial);
     QString setAside(const QString &prefix, const QDateTime &time);

@@ -29,6 +29,8 @@ public:
     // file will hold it, so that what the program shows of a member is what a later load
     // reads. (Fields are cut to their widths only in the file.)
     MemberRecord asStored() const;
+
+    bool operator==(const MemberRecord &) const = default;
 };
 
 // Removes spaces at both ends, as the member file and the check-in box expect;

@@ -199,6 +199,7 @@ AddResult Roster::addMember(const QString &typedCall, const QString &name, const
             return {AddOutcome::Failed, 0, error};
         slot(hole) = RosterSlot{member.call, member.name, member.qth, 0};
         ++memberCount_;
+        tell({}, hole);
         return {AddOutcome::Inserted, hole, {}};
     }
 
@@ -214,6 +215,7 @@ AddResult Roster::addMember(const QString &typedCall, const QString &name, const
     slot(newEnd) = RosterSlot{MemberRecord::EndMarker, {}, {}, 0};
     endIndex_ = newEnd;
     ++memberCount_;
+    tell({}, p);
     return {AddOutcome::Added, p, {}};
 }
 
@@ -225,8 +227,10 @@ RosterWrite Roster::updateMember(const QString &call, const QString &name, const
     const MemberRecord member = MemberRecord{call, name, qth}.asStored();
     if (QString error = writeRecords({{p, member}}); !error.isEmpty())
         return {p, error};
+    const MemberRecord before = recordOf(p);
     slot(p).name = member.name;
     slot(p).qth = member.qth;
+    tell(before, p);
     return {p, {}};
 }
 
@@ -238,7 +242,9 @@ RosterWrite Roster::renameMember(const QString &oldCall, const QString &newCall)
     const MemberRecord member = MemberRecord{newCall, slot(p).name, slot(p).qth}.asStored();
     if (QString error = writeRecords({{p, member}}); !error.isEmpty())
         return {p, error};
+    const MemberRecord before = recordOf(p);
     slot(p).call = member.call;
+    tell(before, p);
     return {p, {}};
 }
 
@@ -248,9 +254,17 @@ RosterWrite Roster::blankMember(int n)
         return {};
     if (QString error = writeRecords({{n, MemberRecord{}}}); !error.isEmpty())
         return {n, error};
+    const MemberRecord before = recordOf(n);
     slot(n) = RosterSlot{};
     --memberCount_;
+    tell(before, n);
     return {n, {}};
+}
+
+void Roster::tell(const MemberRecord &before, int n) const
+{
+    if (observer_)
+        observer_(before, recordOf(n));
 }
 
 RosterWrite Roster::writeRecord(int n)

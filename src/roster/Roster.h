@@ -100,6 +100,11 @@ public:
     int memberCount() const { return memberCount_; }
     bool isLoaded() const { return loaded_; }
 
+    // Told after each member change that reached the file (an add, an update, a new call,
+    // a delete) with the member before and after it; a blank call stands for no member.
+    using ChangeObserver = std::function<void(const MemberRecord &before, const MemberRecord &after)>;
+    void setChangeObserver(ChangeObserver observer) { observer_ = std::move(observer); }
+
     // Member changes wait for the disk unless this is switched off (to measure the cost).
     void setSyncsChanges(bool syncs) { syncsChanges_ = syncs; }
 
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<QFile> openFile() const;
     MemberRecord recordOf(int n) const;
     int firstHole() const;
+    void tell(const MemberRecord &before, int n) const;
 
     QString filePath_;
     FileFactory files_;
@@ -128,4 +134,5 @@ private:
     qint64 loadedSize_ = 0;
     QString heldReason_;   // why writes are held; empty when they go to the file
     bool syncsChanges_ = true;
+    ChangeObserver observer_;
 };

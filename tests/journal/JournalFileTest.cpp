@@ -349,7 +349,8 @@ void JournalFileTest::impossibleOrder_data()
     QTest::newRow("tally neither E nor C") << QList<JournalEvent>{start(), k5abc, power("X", 1)} << QList<int>{2};
     QTest::newRow("tally below 0") << QList<JournalEvent>{start(), power("E", -1)} << QList<int>{1};
     QTest::newRow("tally past 32767") << QList<JournalEvent>{start(), power("C", 32768)} << QList<int>{1};
-    QTest::newRow("check-in of record 0") << QList<JournalEvent>{start(), checkin(0, "K5ABC")} << QList<int>{1};
+    // Record 0 is a station only another station of a shared net knows as a member.
+    QTest::newRow("check-in of record -1") << QList<JournalEvent>{start(), checkin(-1, "K5ABC")} << QList<int>{1};
     QTest::newRow("check-in past the last slot") << QList<JournalEvent>{start(), checkin(1001, "K5ABC")} << QList<int>{1};
     QTest::newRow("check-in without a call") << QList<JournalEvent>{start(), checkin(5, {})} << QList<int>{1};
     QTest::newRow("unknown without a call") << QList<JournalEvent>{start(), unknown({})} << QList<int>{1};

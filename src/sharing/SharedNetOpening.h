@@ -1,0 +1,16 @@
+#pragma once
+
+#include "journal/JournalEvent.h"
+#include "journal/JournalNet.h"
+
+#include <QList>
+
+// The events that build a running net again from nothing, for a net that becomes shared
+// part way through: its start and net control, its stations in check-in order (late ones
+// after the last call), their flags, the UNKNOWN list, the POWER tallies, the rechecks,
+// the traffic and the radio. `now` stamps what the net keeps no time for.
+class SharedNetOpening
+{
+public:
+    static QList<JournalEvent> eventsOf(const JournalNet &net, const QDateTime &now);
+};

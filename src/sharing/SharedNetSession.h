@@ -1,0 +1,63 @@
+#pragma once
+
+#include "MemberSyncChange.h"
+#include "SharedEvent.h"
+#include "SharedNetReducer.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// This station's side of a shared net: what it sends and how what the server gives back
+// becomes its net. Its own events are shown at once (the journal and the window already
+// hold them) and sent with an id made here; the server's order then decides. While the
+// server's events, with this station's unconfirmed ones after them, come to what the
+// station shows, nothing changes; when they do not (another station's entry came
+// between), the net is built again in the server's order and shown anew.
+class SharedNetSession
+{
+public:
+    // What the journal and the window are to do after the server's events came in.
+    class Update
+    {
+    public:
+        bool changed = false;            // the net shown is no longer the shared net
+        bool replace = false;            // built again from its start, else `events` follow what is shown
+        QList<JournalEvent> events;
+        JournalNet net;                  // the net as it now stands
+        QList<SharedEvent> memberChanges;   // in the server's order, this station's own too
+        QStringList problems;            // what was left out, and why
+    };
+
+    SharedNetSession(QString station, SharedNetReducer::RecordLookup recordOf);
+
+    const QString &station() const { return station_; }
+    // Opening a shared net with this station's running net: the events to open it with.
+    // The net is shown as the others will build it (the returned update).
+    QList<SharedEvent> open(const JournalNet &net, const QDateTime &now, Update *update);
+    // An event of this station's own, to send; nothing for what is no part of a shared net.
+    std::optional<SharedEvent> local(const JournalEvent &event);
+    SharedEvent localMember(const MemberSyncChange &change);
+    Update receive(const QList<SharedEvent> &events);
+
+    bool isOwn(const SharedEvent &event) const { return event.eventId.startsWith(idPrefix_); }
+    int unconfirmedCount() const { return int(pending_.size()); }
+
+private:
+    SharedEvent wrap(const QString &kind, const QString &subject, const QByteArray &body);
+    SharedNetReducer reduce() const;
+    Update follow(const SharedNetReducer &reduced);
+
+    QString station_;
+    QString idPrefix_;
+    qint64 counter_ = 0;
+    SharedNetReducer::RecordLookup recordOf_;
+    QList<SharedEvent> confirmed_;   // the server's order
+    QList<SharedEvent> pending_;     // this station's, not yet back from the server
+    QSet<QString> seen_;
+    QSet<QString> told_;             // problems already told: the net is built anew at every change
+    QList<JournalEvent> shown_;      // what the journal and the window hold
+    JournalNet mirror_;              // the net those events build
+};

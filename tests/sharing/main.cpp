@@ -1,0 +1,10 @@
+#include "SharedNetSessionTest.h"
+#include "TestHome.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return runTests<SharedNetSessionTest>(argc, argv);
+}
