@@ -90,7 +90,9 @@ void JournalRestore::apply(const JournalNet &net, Window window)
     window.stations.replaceLines(lines);
     window.desk.restoreUnknowns(net.unknownCalls);
     window.netInfo.setPowerTallies(net.powerE, net.powerC);
-    if (net.netControlHeading == QLatin1String("ALT NET CONTROL"))
+    // A shared net's control may be another station's.
+    const bool own = net.netControlCaption.isEmpty() || net.netControlCaption == window.netInfo.ownNetControl();
+    if (net.netControlHeading == QLatin1String("ALT NET CONTROL") || (!net.netControlHeading.isEmpty() && !own))
         window.netInfo.showAlternateNetControl(net.netControlCaption);
     else if (!net.netControlHeading.isEmpty())
         window.netInfo.showOwnNetControl();

@@ -10,6 +10,7 @@
 #include "NetInfoPanel.h"
 #include "NetHistoryParts.h"
 #include "NetTrafficParts.h"
+#include "NetSharingParts.h"
 #include "NetExportCommands.h"
 #include "NetHistoryRecorder.h"
 #include "checkin/FlagsDesk.h"
@@ -193,6 +194,9 @@ void MainWindow::connectCommands()
     };
     exports_ = new NetExportCommands(services_, {*menu_, *this, currentNet, WindowCaption.section(QStringLiteral("  "), 0, 0),
                                                  identity_.userCall}, this);
+    sharing_ = new NetSharingParts(services_, {*journal_, *menu_, *traffic_, *noticeBar_, identity_,
+                                               {this, session_, *desk_, *stationsPanel_, *netInfo_},
+                                               WindowCaption.section(QStringLiteral("  "), 0, 0)}, this);
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
     connect(menu_->reportEditor, &QAction::triggered, companions_, &CompanionWindows::openReportEditor);

@@ -28,6 +28,7 @@ class NetInfoPanel;
 class NetJournal;
 class NetHistoryParts;
 class NetTrafficParts;
+class NetSharingParts;
 class NetExportCommands;
 class NetJournalRecorder;
 class NoticeBar;
@@ -102,6 +103,7 @@ public:
     IdentificationTimer &identificationTimer() { return *identification_; }
     NetJournal &journal() { return *journal_; }
     NoticeBar &noticeBar() { return *noticeBar_; }
+    NetSharingParts &sharing() { return *sharing_; }
     const NetIdentity &identity() const { return identity_; }
     const StartupValues &startupValues() const { return startup_; }
 
@@ -190,5 +192,6 @@ private:
     NetHistoryParts *history_ = nullptr;
     NetTrafficParts *traffic_ = nullptr;
     NetExportCommands *exports_ = nullptr;
+    NetSharingParts *sharing_ = nullptr;
     bool ended_ = false;
 };

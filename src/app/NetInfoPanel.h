@@ -31,6 +31,8 @@ public:
     void showAlternateNetControl(const QString &caption);
     void showOwnNetControl();
     QString netControlHeading() const;
+    // Today's net control, while an alternate one is shown too.
+    QString ownNetControl() const { return ownNetControl_.value_or(netControl()); }
     void setNetManager(const QString &caption);
     QString netManager() const;
     // The POWER tallies of a restored net; nothing is counted.

@@ -135,8 +135,12 @@ void NetTrafficParts::netBegun(bool restored)
     if (!restored || sources_.journal.net().frequencyHz == 0)
         recordRadio();
     radio_->readNow();
-    if (!restored)
-        return;
+    if (restored)
+        showNet();
+}
+
+void NetTrafficParts::showNet()
+{
     const JournalNet &net = sources_.journal.net();
     flags_->restore(net.stations);
     flags_->setLastCallMade(net.lastCallAt.isValid());

@@ -40,6 +40,8 @@ public:
 
     // The net has begun; a restored net brings its flags, last call and traffic back.
     void netBegun(bool restored);
+    // The journal's net was replaced (a shared net): its flags, last call and traffic are shown.
+    void showNet();
 
     FlagsDesk &flags() { return *flags_; }
     TrafficWindow &trafficWindow() { return *traffic_; }

@@ -60,3 +60,13 @@ void NoticeBar::dismiss()
     text_->clear();
     setVisible(false);
 }
+
+void NoticeBar::withdrawWarning(const QString &text)
+{
+    if (!warnings_.removeAll(text))
+        return;
+    if (warnings_.isEmpty())
+        dismiss();
+    else
+        text_->setText(warnings_.join(u'\n'));
+}

@@ -19,6 +19,8 @@ public:
 
     void showWarning(const QString &text);
     QStringList warnings() const { return warnings_; }
+    // Takes back a warning that no longer holds (a server that answers again).
+    void withdrawWarning(const QString &text);
 
 private:
     void dismiss();

@@ -64,10 +64,9 @@ SharedNetReducer SharedNetSession::reduce() const
     return reducer;
 }
 
-SharedNetSession::Update SharedNetSession::receive(const QList<SharedEvent> &events)
+QList<SharedEvent> SharedNetSession::take(const QList<SharedEvent> &events)
 {
     QList<SharedEvent> members;
-    QStringList problems;
     for (const SharedEvent &event : events) {
         if (seen_.contains(event.eventId))
             continue;
@@ -79,10 +78,20 @@ SharedNetSession::Update SharedNetSession::receive(const QList<SharedEvent> &eve
         else
             confirmed_.append(event);
     }
-    const SharedNetReducer reduced = reduce();
-    Update update = follow(reduced);
-    update.memberChanges = members;
-    return update;
+    return members;
+}
+
+SharedNetSession::Update SharedNetSession::update()
+{
+    return follow(reduce());
+}
+
+SharedNetSession::Update SharedNetSession::receive(const QList<SharedEvent> &events)
+{
+    QList<SharedEvent> members = take(events);
+    Update result = update();
+    result.memberChanges = members;
+    return result;
 }
 
 SharedNetSession::Update SharedNetSession::follow(const SharedNetReducer &reduced)

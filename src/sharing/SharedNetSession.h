@@ -40,6 +40,12 @@ public:
     // An event of this station's own, to send; nothing for what is no part of a shared net.
     std::optional<SharedEvent> local(const JournalEvent &event);
     SharedEvent localMember(const MemberSyncChange &change);
+    // The server's events: keeps the net's, gives back the member changes (which the
+    // member file takes before update() reads the net against it).
+    QList<SharedEvent> take(const QList<SharedEvent> &events);
+    // The net in the server's order, against what the station shows.
+    Update update();
+    // take() and update() together.
     Update receive(const QList<SharedEvent> &events);
 
     bool isOwn(const SharedEvent &event) const { return event.eventId.startsWith(idPrefix_); }

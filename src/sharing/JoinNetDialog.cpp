@@ -1,0 +1,51 @@
+#include "JoinNetDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+JoinNetDialog::JoinNetDialog(const QList<SharedNetInfo> &nets, const QString &server, QWidget *parent)
+    : QDialog(parent), nets_(nets), list_(new QListWidget(this))
+{
+    setWindowTitle(QStringLiteral("Join Net"));
+    auto *column = new QVBoxLayout(this);
+    auto *label = new QLabel(QStringLiteral("Open nets on %1:").arg(server), this);
+    label->setBuddy(list_);
+    column->addWidget(label);
+    list_->setAccessibleName(QStringLiteral("Open nets"));
+    for (const SharedNetInfo &net : nets)
+        list_->addItem(lineOf(net));
+    list_->setCurrentRow(0);
+    column->addWidget(list_);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Join"));
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+    resize(520, 260);
+}
+
+QString JoinNetDialog::lineOf(const SharedNetInfo &net)
+{
+    return QStringLiteral("%1 — opened %2 by %3, net control %4")
+        .arg(net.name, net.openedAt.toLocalTime().toString(QStringLiteral("d MMM HH:mm")), net.openedBy, net.netControl);
+}
+
+std::optional<SharedNetInfo> JoinNetDialog::chosen() const
+{
+    const int row = list_->currentRow();
+    if (row < 0 || row >= nets_.size())
+        return std::nullopt;
+    return nets_.at(row);
+}
+
+std::optional<SharedNetInfo> JoinNetDialog::choose(QWidget *parent, const QList<SharedNetInfo> &nets, const QString &server)
+{
+    JoinNetDialog dialog(nets, server, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
+}
