@@ -146,6 +146,54 @@ void NetJournalTest::eventsReachTheDisk()
     QVERIFY(journal->isProtected());
 }
 
+// A shared net replaces the running net, file and all, or follows it; the station's own
+// entries are told through recorded(), the server's never.
+void NetJournalTest::sharedNetIsTakenWholeOrAfterwards()
+{
+    Fixture f;
+    auto journal = f.journal();
+    QSignalSpy recorded(journal.get(), &NetJournal::recorded);
+    journal->begin();
+    f.runNet(*journal);
+    QCOMPARE(recorded.size(), 7);
+    QCOMPARE(recorded.first().first().value<JournalEvent>().call, QStringLiteral("K5ABC"));
+
+    QList<JournalEvent> shared;
+    for (const auto &[type, call] : {std::pair(JournalEvent::Start, ""), std::pair(JournalEvent::Checkin, "W1AW"),
+                                     std::pair(JournalEvent::Unknown, "N0NE")}) {
+        JournalEvent event;
+        event.type = type;
+        event.time = at(5);
+        event.call = QString::fromLatin1(call);
+        shared.append(event);
+    }
+    // A burst of replacements, each with the writer before it still busy: the last stands.
+    for (int i = 0; i < 5; ++i) {
+        shared[1].time = at(5 + i);
+        journal->adopt(shared.first(2), true);
+    }
+    journal->adopt(shared.mid(2), false);
+    recorded.clear();
+    QVERIFY(journal->waitUntilDurable(DiskWaitMs));
+    QVERIFY(recorded.isEmpty());
+    QCOMPARE(journal->net().stations.size(), 1);
+    QCOMPARE(journal->net().unknownCalls, QStringList{"N0NE"});
+    QCOMPARE(journal->net().startedAt, at(5));
+
+    const JournalReading reading = f.onDisk();
+    QVERIFY(reading.dropped.isEmpty());
+    QCOMPARE(reading.records, 3);
+    QVERIFY(reading.net == journal->net());
+    QCOMPARE(reading.net.stations.first().checkedInAt, at(9));
+    QCOMPARE(journalFiles(f.folder), QStringList{NetJournal::fileName()});
+
+    // The station's own entries go on after it, and are told.
+    journal->recordCheckin(3, QStringLiteral("K5ABC"), QStringLiteral("JOE"), QStringLiteral("MOBILE"));
+    QCOMPARE(recorded.size(), 1);
+    QVERIFY(journal->waitUntilDurable(DiskWaitMs));
+    QCOMPARE(f.onDisk().net.stations.size(), 2);
+}
+
 // The machines the tests run on keep UTC; in a zone six hours behind it, the running
 // net's export still shows each check-in at the local time the operator saw.
 void NetJournalTest::runningNetShowsLocalTimes()

@@ -11,6 +11,7 @@ class NetJournalTest : public QObject
 
 private slots:
     void eventsReachTheDisk();
+    void sharedNetIsTakenWholeOrAfterwards();
     void runningNetShowsLocalTimes();
     void orderlyEndLeavesNothingToRestore();
     void savedLogLeavesNothingToRestore();

@@ -1,4 +1,5 @@
 #include "SharedNetSessionTest.h"
+#include "SharedNetWindowsTest.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -6,5 +7,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<SharedNetSessionTest>(argc, argv);
+    return runTests<SharedNetSessionTest, SharedNetWindowsTest>(argc, argv);
 }

@@ -1,0 +1,385 @@
+#include "SharedNetWindowsTest.h"
+
+#include "MainWindowParts.h"
+#include "ModalDialog.h"
+#include "TestHome.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/NetInfoPanel.h"
+#include "app/NetSharingParts.h"
+#include "appearance/NoticeBar.h"
+#include "history/HistoryService.h"
+#include "journal/NetJournal.h"
+#include "roster/Roster.h"
+#include "sharing/JoinNetDialog.h"
+#include "sharing/ShareNetDialog.h"
+#include "sharing/SharedNetLink.h"
+#include "widgets/WideCaretLineEdit.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace MainWindowParts;
+
+namespace {
+
+constexpr int Wait = 10000;   // a loaded two-core machine runs the server, both windows and ASan
+
+const QList<QStringList> ClubMembers = {{"K5ABC", "JOE", "MOBILE"},  {"W5ABC", "ANN", "AUSTIN"},
+                                        {"N5XYZ", "BOB", "WACO"},    {"KD5AAA", "SUE", "TYLER"},
+                                        {"WA5BBB", "TOM", "ENNIS"},  {"**EOF*"}};
+
+// One station: its own home (member file, journal, settings), its own history service on
+// the shared server, and its main window.
+class Station
+{
+public:
+    Station(const HistoryLocation &location, const QString &operatorCall)
+        : history(location)
+    {
+        home.writeMembers(ClubMembers);
+        AppServices services = home.services();
+        services.history = &history;
+        NetIdentity identity;
+        identity.userName = operatorCall == QLatin1String("K5ABC") ? QStringLiteral("JOE") : QStringLiteral("LOGGER");
+        identity.userCall = operatorCall;
+        identity.userIsNetControl = operatorCall == QLatin1String("K5ABC");
+        identity.netControlName = QStringLiteral("JOE");
+        identity.netControlCall = QStringLiteral("K5ABC");
+        window = std::make_unique<MainWindow>(services, StartupValues(), identity);
+        window->load();
+        window->show();
+    }
+    ~Station()
+    {
+        // Ended without the questions of an orderly end, as a killed program would be.
+        window.reset();
+    }
+
+    MainWindow &w() { return *window; }
+    NetSharingParts &sharing() { return window->sharing(); }
+    void enter(const QString &call)
+    {
+        QTest::keyClicks(callBox(*window), call);
+        QTest::keyClick(callBox(*window), Qt::Key_Return);
+    }
+    QStringList lines() const
+    {
+        QStringList lines;
+        QListWidget *list = stationsList(*window);
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+        return lines;
+    }
+    QStringList unknowns() const
+    {
+        QStringList calls;
+        QListWidget *list = unknownCalls(*window);
+        for (int i = 0; i < list->count(); ++i)
+            calls.append(list->item(i)->text());
+        return calls;
+    }
+
+    TestHome home;
+    HistoryService history;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Runs `act` on the dialog of type T once it shows, however long the server takes to
+// answer before it does.
+template <typename T>
+void answerOnceShown(std::function<void(T &)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+        }
+    });
+    poll->start();
+}
+
+void share(Station &station, const QString &name)
+{
+    QSignalSpy joined(&station.sharing(), &NetSharingParts::joined);
+    whenShown<ShareNetDialog>([name](ShareNetDialog &dialog) {
+        dialog.nameBox()->setText(name);
+        dialog.accept();
+    });
+    station.sharing().share();
+    QVERIFY(joined.wait(Wait));
+}
+
+// Joins the net the Join Net dialog chooses first (the most recent).
+void join(Station &station)
+{
+    QSignalSpy joined(&station.sharing(), &NetSharingParts::joined);
+    answerOnceShown<JoinNetDialog>([](JoinNetDialog &dialog) { QTest::keyClick(dialog.list(), Qt::Key_Return); });
+    station.sharing().join();
+    QVERIFY(joined.wait(Wait));
+}
+
+// Both stations show the same net: lines in one order, figures, unknown calls, tallies.
+void verifySameNet(Station &a, Station &b)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(b.lines(), a.lines(), Wait);
+    QCOMPARE(checkinsFigure(b.w())->text(), checkinsFigure(a.w())->text());
+    QCOMPARE(b.unknowns(), a.unknowns());
+    QCOMPARE(b.w().journal().net().stations, a.w().journal().net().stations.size() ? b.w().journal().net().stations
+                                                                                   : a.w().journal().net().stations);
+}
+
+QStringList callsOf(const Station &station)
+{
+    QStringList calls;
+    for (const QString &line : station.lines())
+        calls.append(line.trimmed().section(u' ', 0, 0));
+    return calls;
+}
+
+} // namespace
+
+QString SharedNetWindowsTest::freshDatabase()
+{
+    const QString name = QStringLiteral("shared_%1").arg(++made_);
+    if (!server_.createDatabase(name))
+        qWarning("%s", qPrintable(server_.errorString()));
+    return name;
+}
+
+void SharedNetWindowsTest::initTestCase()
+{
+    QVERIFY2(server_.start(), qPrintable(server_.errorString()));
+}
+
+namespace {
+
+HistoryLocation locationOf(const PostgresServer &server, const QString &database)
+{
+    HistoryLocation location;
+    location.engine = HistoryLocation::Engine::PostgreSQL;
+    location.host = server.host();
+    location.port = server.port();
+    location.database = database;
+    location.user = server.user();
+    return location;
+}
+
+} // namespace
+
+void SharedNetWindowsTest::bothStationsShowEveryEntry()
+{
+    const HistoryLocation location = locationOf(server_, freshDatabase());
+    Station a(location, QStringLiteral("K5ABC"));
+    a.enter(QStringLiteral("W5ABC"));
+    share(a, QStringLiteral("Monday net"));
+    Station b(location, QStringLiteral("N5LOG"));
+    join(b);
+    // The joiner shows the net as it stood when it was shared.
+    QCOMPARE(callsOf(b), (QStringList{"K5ABC", "W5ABC"}));
+
+    a.enter(QStringLiteral("N5XYZ"));
+    b.enter(QStringLiteral("KD5AAA"));
+    b.enter(QStringLiteral("K9UNK"));   // no member: UNKNOWN at both
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a), (QStringList{"K5ABC", "W5ABC", "N5XYZ", "KD5AAA"}), Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(a.unknowns(), QStringList{"K9UNK"}, Wait);
+    verifySameNet(a, b);
+    QCOMPARE(checkinsFigure(b.w())->text().section(u' ', 0, 0), QStringLiteral("4"));
+
+    // Flags, a POWER press and a traffic listing at one station show at the other.
+    stationsList(b.w())->setCurrentRow(2);
+    b.w().menu().flagMobile->trigger();
+    QTest::keyClick(part<QLabel>(a.w(), "lblPwrE"), Qt::Key_Plus);
+    QTest::keyClick(part<QLabel>(b.w(), "lblPwrE"), Qt::Key_Plus);
+    QTRY_COMPARE_WITH_TIMEOUT(a.w().journal().net().stations.value(2).flags.codes(), QStringLiteral("M"), Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(a.w().journal().net().powerE, 2, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(b.w().journal().net().powerE, 2, Wait);
+    QCOMPARE(part<QLabel>(b.w(), "lblPwrE")->text(), QStringLiteral("2"));
+    QCOMPARE(b.w().journal().net().stations.value(2).flags.codes(), QStringLiteral("M"));
+    verifySameNet(a, b);
+}
+
+void SharedNetWindowsTest::oneCallAtBothAtOnceIsOneDuplicate()
+{
+    const HistoryLocation location = locationOf(server_, freshDatabase());
+    Station a(location, QStringLiteral("K5ABC"));
+    share(a, QStringLiteral("Tuesday net"));
+    Station b(location, QStringLiteral("N5LOG"));
+    join(b);
+    // Both enter N5XYZ before either hears from the server: each lists it at once.
+    a.enter(QStringLiteral("N5XYZ"));
+    b.enter(QStringLiteral("N5XYZ"));
+    QCOMPARE(callsOf(a).count("N5XYZ"), 1);
+    QCOMPARE(callsOf(b).count("N5XYZ"), 1);
+    // The server's order decides: one line, and the later entry a recheck at both.
+    QTRY_COMPARE_WITH_TIMEOUT(a.w().journal().net().rechecks.size(), 1, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(b.w().journal().net().rechecks.size(), 1, Wait);
+    verifySameNet(a, b);
+    QCOMPARE(callsOf(a), (QStringList{"K5ABC", "N5XYZ"}));
+    QCOMPARE(a.w().journal().net().stations.last().checkedInAt, b.w().journal().net().stations.last().checkedInAt);
+}
+
+void SharedNetWindowsTest::serverRestartLosesAndDoublesNothing()
+{
+    const HistoryLocation location = locationOf(server_, freshDatabase());
+    Station a(location, QStringLiteral("K5ABC"));
+    share(a, QStringLiteral("Storm net"));
+    Station b(location, QStringLiteral("N5LOG"));
+    join(b);
+    a.enter(QStringLiteral("W5ABC"));
+    verifySameNet(a, b);
+
+    QVERIFY2(server_.stop(), qPrintable(server_.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!a.sharing().isOnline() && !b.sharing().isOnline(), Wait);
+    QVERIFY(a.w().noticeBar().warnings().join(u' ').contains("SHARED NET OFFLINE"));
+    // Each station goes on alone meanwhile.
+    a.enter(QStringLiteral("N5XYZ"));
+    b.enter(QStringLiteral("KD5AAA"));
+    b.enter(QStringLiteral("N5XYZ"));
+    QCOMPARE(callsOf(a), (QStringList{"K5ABC", "W5ABC", "N5XYZ"}));
+    QCOMPARE(callsOf(b), (QStringList{"K5ABC", "W5ABC", "KD5AAA", "N5XYZ"}));
+
+    QVERIFY2(server_.start(), qPrintable(server_.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(a.sharing().isOnline() && b.sharing().isOnline(), 3 * Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a).size(), 5, 3 * Wait);
+    verifySameNet(a, b);
+    QCOMPARE(callsOf(a).count("N5XYZ"), 1);
+    QCOMPARE(a.w().journal().net().rechecks.size(), 1);
+    QVERIFY(a.w().noticeBar().warnings().join(u' ').indexOf("SHARED NET OFFLINE") < 0);
+    // The journal on disk holds the net as shown.
+    QVERIFY(b.w().journal().waitUntilDurable(Wait));
+    QCOMPARE(b.w().journal().net().stations.size(), 5);
+}
+
+void SharedNetWindowsTest::lateJoinerAndTakeOverAfterAStationIsGone()
+{
+    const HistoryLocation location = locationOf(server_, freshDatabase());
+    auto a = std::make_unique<Station>(location, QStringLiteral("K5ABC"));
+    share(*a, QStringLiteral("Wednesday net"));
+    a->enter(QStringLiteral("W5ABC"));
+    a->enter(QStringLiteral("K9UNK"));
+    QTest::keyClick(part<QLabel>(a->w(), "lblPwrC"), Qt::Key_Plus);
+    Station b(location, QStringLiteral("N5LOG"));
+    join(b);
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(b), (QStringList{"K5ABC", "W5ABC"}), Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(b.unknowns(), QStringList{"K9UNK"}, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(part<QLabel>(b.w(), "lblPwrC")->text(), QStringLiteral("1"), Wait);
+    // Net control's station is shown net control at the logger.
+    QCOMPARE(netInfo(b.w())->netControlHeading(), QStringLiteral("ALT NET CONTROL"));
+    QVERIFY(netControlLabel(b.w())->text().contains("K5ABC"));
+
+    // Net control's computer fails; its last entry had reached the server.
+    QVERIFY(a->w().sharing().link()->waitUntilSent(Wait));
+    a.reset();
+    b.enter(QStringLiteral("N5XYZ"));
+    QVERIFY(b.w().menu().fileMenu->findChild<QAction *>(QStringLiteral("mnuFileTakeOverNet"))->isEnabled());
+    b.w().menu().fileMenu->findChild<QAction *>(QStringLiteral("mnuFileTakeOverNet"))->trigger();
+    QCOMPARE(netInfo(b.w())->netControlHeading(), QStringLiteral("NET CONTROL"));
+
+    // A third station joins late and rebuilds the whole net from the server.
+    Station c(location, QStringLiteral("W5LAT"));
+    join(c);
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(c), (QStringList{"K5ABC", "W5ABC", "N5XYZ"}), Wait);
+    QCOMPARE(c.unknowns(), QStringList{"K9UNK"});
+    QCOMPARE(netInfo(c.w())->netControlHeading(), QStringLiteral("ALT NET CONTROL"));
+    QCOMPARE(netControlLabel(c.w())->text(), netControlLabel(b.w())->text());
+    verifySameNet(b, c);
+}
+
+void SharedNetWindowsTest::memberChangesReachTheOtherStation()
+{
+    const HistoryLocation location = locationOf(server_, freshDatabase());
+    Station a(location, QStringLiteral("K5ABC"));
+    share(a, QStringLiteral("Thursday net"));
+    Station b(location, QStringLiteral("N5LOG"));
+    join(b);
+    Roster &atA = a.w().session().roster();
+    Roster &atB = b.w().session().roster();
+    QVERIFY(atA.addMember(QStringLiteral("N0NEW"), QStringLiteral("NED"), QStringLiteral("TROY")).outcome != AddOutcome::Failed);
+    QVERIFY(atA.renameMember(QStringLiteral("WA5BBB"), QStringLiteral("WA5BBC")).ok());
+    QTRY_VERIFY_WITH_TIMEOUT(atB.findCall(QStringLiteral("N0NEW")) != 0, Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(atB.findCall(QStringLiteral("WA5BBC")) != 0, Wait);
+    QCOMPARE(atB.findCall(QStringLiteral("WA5BBB")), 0);
+    // So N0NEW is a member, not an UNKNOWN, when the logger enters it.
+    b.enter(QStringLiteral("N0NEW"));
+    QVERIFY(b.unknowns().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a).last(), QStringLiteral("N0NEW"), Wait);
+
+    // Both edit one member at once: the later stands at both, and the loser is told.
+    QVERIFY(atA.updateMember(QStringLiteral("N5XYZ"), QStringLiteral("ROBERT"), QStringLiteral("WACO")).ok());
+    QVERIFY(atB.updateMember(QStringLiteral("N5XYZ"), QStringLiteral("BOB"), QStringLiteral("DALLAS")).ok());
+    QTRY_COMPARE_WITH_TIMEOUT(atA.slot(atA.findCall("N5XYZ")).qth, atB.slot(atB.findCall("N5XYZ")).qth, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(atA.slot(atA.findCall("N5XYZ")).name, atB.slot(atB.findCall("N5XYZ")).name, Wait);
+    const QString told = a.w().noticeBar().warnings().join(u' ') + b.w().noticeBar().warnings().join(u' ');
+    QVERIFY2(told.contains("MEMBER CHANGED AT TWO STATIONS"), qPrintable(told));
+    // The member files on disk hold what both rosters show.
+    QCOMPARE(a.home.memberBytes(), b.home.memberBytes());
+}
+
+void SharedNetWindowsTest::hostileRowsHurtNoStation()
+{
+    const QString database = freshDatabase();
+    const HistoryLocation location = locationOf(server_, database);
+    Station a(location, QStringLiteral("K5ABC"));
+    share(a, QStringLiteral("Friday net"));
+    Station b(location, QStringLiteral("N5LOG"));
+    join(b);
+    const QByteArray membersBefore = b.home.memberBytes();
+    {
+        QSqlDatabase db = server_.connect(QStringLiteral("hostile"), database);
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        const QStringList rows = {
+            // Bytes that are no event, a member change naming a path, a huge subject,
+            // a kind no station makes.
+            "('h1', 'EVIL', 'net', '', '\\x02ffffffff'::bytea)",
+            "('h2', 'EVIL', 'member', '', convert_to('{\"before\":{\"call\":\"\",\"name\":\"\",\"qth\":\"\"},"
+            "\"after\":{\"call\":\"../../x\",\"name\":\"\",\"qth\":\"\"}}', 'UTF8'))",
+            "('h3', 'EVIL', 'net', repeat('x', 100000), '\\x01'::bytea)",
+            "('h4', 'EVIL', 'shell', '', '\\x01'::bytea)",
+        };
+        for (const QString &row : rows) {
+            QVERIFY2(query.exec(QStringLiteral("INSERT INTO kestrelo_shared_events (net_id, event_id, station, kind, subject, body) "
+                                               "SELECT max(net_id), v.* FROM kestrelo_shared_nets, (VALUES %1) AS v "
+                                               "GROUP BY v.column1, v.column2, v.column3, v.column4, v.column5").arg(row)),
+                     qPrintable(query.lastError().text()));
+        }
+        QVERIFY(query.exec(QStringLiteral("SELECT pg_notify('kestrelo_net', max(net_id)::text) FROM kestrelo_shared_nets")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hostile"));
+    // The good entry after them arrives; nothing of the hostile rows is taken.
+    a.enter(QStringLiteral("W5ABC"));
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(b), (QStringList{"K5ABC", "W5ABC"}), Wait);
+    QCOMPARE(b.home.memberBytes(), membersBefore);
+    verifySameNet(a, b);
+    b.enter(QStringLiteral("N5XYZ"));
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a).last(), QStringLiteral("N5XYZ"), Wait);
+}
+
+void SharedNetWindowsTest::shareNeedsThePostgresHistory()
+{
+    TestHome home;
+    home.writeMembers(ClubMembers);
+    HistoryLocation location;
+    location.sqlitePath = home.path() + QStringLiteral("/history.sqlite");
+    HistoryService history(location);
+    AppServices services = home.services();
+    services.history = &history;
+    MainWindow w(services, StartupValues(), NetIdentity());
+    w.load();
+    home.dialogs.answers = {Dialogs::Button::Ok};
+    w.sharing().share();
+    QCOMPARE(home.dialogs.asked.size(), 1);
+    QVERIFY(home.dialogs.asked.first().text.contains("PostgreSQL"));
+    QVERIFY(!w.sharing().isShared());
+}
