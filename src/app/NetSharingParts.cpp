@@ -120,6 +120,10 @@ void NetSharingParts::share()
     if (!name)
         return;
     makeSession();
+    // The shared net carries who has net control, for the stations that join.
+    NetInfoPanel &netInfo = sources_.window.netInfo;
+    if (sources_.journal.net().netControlHeading.isEmpty())
+        sources_.journal.recordNetControl(netInfo.netControlHeading(), netInfo.netControl());
     SharedNetSession::Update update;
     const QList<SharedEvent> opening = session_->open(sources_.journal.net(), services_.clock.nowUtc(), &update);
     follow(update);
@@ -151,6 +155,7 @@ void NetSharingParts::onNetsListed(const QList<SharedNetInfo> &nets, const QStri
         return;
     makeSession();
     netName_ = chosen->name;
+    keepOwnNetAside_ = true;
     link_->join(chosen->id);
 }
 
@@ -159,9 +164,12 @@ void NetSharingParts::takeOver()
     if (!isShared())
         return;
     link_->takeOver();
-    // The caption follows at every station with the net control record.
-    sources_.window.netInfo.showOwnNetControl();
-    sources_.journal.recordNetControl(sources_.window.netInfo.netControlHeading(), sources_.window.netInfo.netControl());
+    // This station's operator has net control now; the caption follows at every station
+    // with the net control record.
+    NetInfoPanel &netInfo = sources_.window.netInfo;
+    netInfo.showOwnNetControl();
+    netInfo.setNetControl(NetIdentity::caption(sources_.identity.userName, sources_.identity.userCall));
+    sources_.journal.recordNetControl(netInfo.netControlHeading(), netInfo.netControl());
     tell(QStringLiteral("NET CONTROL TAKEN OVER"));
 }
 
@@ -235,6 +243,13 @@ void NetSharingParts::follow(const SharedNetSession::Update &update)
     if (!update.changed)
         return;
     bringingIn_ = true;
+    if (update.replace && keepOwnNetAside_) {
+        // The station's own net, before the joined one took its place, stays on disk.
+        const QString kept = sources_.journal.keepCopyAside(QStringLiteral("before-join-"));
+        if (!kept.isEmpty())
+            qInfo("Shared net: this station's own net was kept as %s", qUtf8Printable(kept));
+        keepOwnNetAside_ = false;
+    }
     sources_.journal.adopt(update.events, update.replace);
     JournalRestore::apply(sources_.journal.net(), sources_.window);
     sources_.traffic.showNet();

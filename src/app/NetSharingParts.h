@@ -84,5 +84,6 @@ private:
     QString netName_;
     QString offlineWarning_;
     bool online_ = true;
-    bool bringingIn_ = false;   // the journal and member file take the server's changes
+    bool bringingIn_ = false;
+    bool keepOwnNetAside_ = false;   // until the joined net first replaces the station's own   // the journal and member file take the server's changes
 };

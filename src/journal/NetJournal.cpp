@@ -10,6 +10,7 @@
 #include <QtDebug>
 
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +158,18 @@ void NetJournal::startWriting(QByteArray initial)
             QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
         },
         std::move(writer_));
+}
+
+QString NetJournal::keepCopyAside(const QString &prefix)
+{
+    if (state_ != State::Writing || !QFileInfo::exists(path()))
+        return {};
+    // A second name for the same file: the writer's last bytes still reach it, and the
+    // window waits for no copy.
+    const QString aside = asideName(folder_, prefix, clock_.now());
+    if (::link(QFile::encodeName(path()).constData(), QFile::encodeName(aside).constData()) == 0)
+        return aside;
+    return QFile::copy(path(), aside) ? aside : QString();
 }
 
 QString NetJournal::setAside(const QString &prefix, const QDateTime &time)

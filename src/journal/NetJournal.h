@@ -96,6 +96,11 @@ public:
     // file then put in place whole. Neither is told through recorded().
     void adopt(const QList<JournalEvent> &events, bool replace);
 
+    // Keeps the journal as it stands, and what is still being written to it, under a dated
+    // name starting with `prefix` as well, never offered at a start; for a net about to be
+    // replaced. Returns its path, empty when there is none.
+    QString keepCopyAside(const QString &prefix);
+
     // The running net as recorded: the stations' check-in times for an export.
     const JournalNet &net() const { return net_; }
     bool isProtected() const { return failure_.isEmpty(); }

@@ -17,6 +17,7 @@
 #include "widgets/WideCaretLineEdit.h"
 
 #include <QAction>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
@@ -50,11 +51,16 @@ public:
         NetIdentity identity;
         identity.userName = operatorCall == QLatin1String("K5ABC") ? QStringLiteral("JOE") : QStringLiteral("LOGGER");
         identity.userCall = operatorCall;
+        // Only net control's operator said YES to being net control at the start.
         identity.userIsNetControl = operatorCall == QLatin1String("K5ABC");
-        identity.netControlName = QStringLiteral("JOE");
-        identity.netControlCall = QStringLiteral("K5ABC");
+        if (identity.userIsNetControl) {
+            identity.netControlName = identity.userName;
+            identity.netControlCall = identity.userCall;
+        }
         window = std::make_unique<MainWindow>(services, StartupValues(), identity);
         window->load();
+        if (!identity.userIsNetControl)
+            window->showNoNetControl();
         window->show();
     }
     ~Station()
@@ -91,23 +97,6 @@ public:
     HistoryService history;
     std::unique_ptr<MainWindow> window;
 };
-
-// Runs `act` on the dialog of type T once it shows, however long the server takes to
-// answer before it does.
-template <typename T>
-void answerOnceShown(std::function<void(T &)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(*dialog);
-        }
-    });
-    poll->start();
-}
 
 void share(Station &station, const QString &name)
 {
@@ -185,8 +174,9 @@ void SharedNetWindowsTest::bothStationsShowEveryEntry()
     share(a, QStringLiteral("Monday net"));
     Station b(location, QStringLiteral("N5LOG"));
     join(b);
-    // The joiner shows the net as it stood when it was shared.
-    QCOMPARE(callsOf(b), (QStringList{"K5ABC", "W5ABC"}));
+    // The joiner shows the net as it stood when it was shared; its own net is kept aside.
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(b), (QStringList{"K5ABC", "W5ABC"}), Wait);
+    QCOMPARE(QDir(b.home.folders().journalFolder()).entryList({"before-join-*.journal"}).size(), 1);
 
     a.enter(QStringLiteral("N5XYZ"));
     b.enter(QStringLiteral("KD5AAA"));
@@ -285,6 +275,7 @@ void SharedNetWindowsTest::lateJoinerAndTakeOverAfterAStationIsGone()
     QVERIFY(b.w().menu().fileMenu->findChild<QAction *>(QStringLiteral("mnuFileTakeOverNet"))->isEnabled());
     b.w().menu().fileMenu->findChild<QAction *>(QStringLiteral("mnuFileTakeOverNet"))->trigger();
     QCOMPARE(netInfo(b.w())->netControlHeading(), QStringLiteral("NET CONTROL"));
+    QCOMPARE(netControlLabel(b.w())->text(), QStringLiteral("LOGGER   N5LOG"));
 
     // A third station joins late and rebuilds the whole net from the server.
     Station c(location, QStringLiteral("W5LAT"));

@@ -23,3 +23,20 @@ void whenShown(std::function<void(T &)> act)
         act(*dialog);
     });
 }
+
+// Runs `act` on the dialog of type T once it shows, however long the work before it (a
+// server's answer) takes.
+template <typename T>
+void answerOnceShown(std::function<void(T &)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+        }
+    });
+    poll->start();
+}
