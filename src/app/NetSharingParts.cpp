@@ -119,11 +119,11 @@ void NetSharingParts::share()
                                                                proposed.left(ShareNetDialog::MaxNameSize), serverName());
     if (!name)
         return;
-    makeSession();
     // The shared net carries who has net control, for the stations that join.
     NetInfoPanel &netInfo = sources_.window.netInfo;
     if (sources_.journal.net().netControlHeading.isEmpty())
         sources_.journal.recordNetControl(netInfo.netControlHeading(), netInfo.netControl());
+    makeSession();
     SharedNetSession::Update update;
     const QList<SharedEvent> opening = session_->open(sources_.journal.net(), services_.clock.nowUtc(), &update);
     follow(update);

@@ -205,6 +205,25 @@ void SharedNetSessionTest::ownEchoChangesNothing()
     QCOMPARE(b.calls(), (QStringList{"W1AAA", "K1BBB"}));
 }
 
+void SharedNetSessionTest::entryWhileJoiningIsKept()
+{
+    // B has joined, and enters a call before the server's net has come in: its own net
+    // is replaced by the shared one with B's entry after it.
+    Station a(QStringLiteral("A"), {{"W1AAA", 1}, {"K1BBB", 2}});
+    Station b(QStringLiteral("B"), {{"W1AAA", 1}, {"K1BBB", 2}});
+    QList<SharedEvent> server;
+    SharedNetSession::Update update;
+    server += a.session.open(a.shown, At, &update);
+    a.shown = update.net;
+    a.checkIn(QStringLiteral("W1AAA"), server);
+    b.checkIn(QStringLiteral("K1BBB"), server);
+    b.takeFrom(server);
+    a.takeFrom(server);
+    QCOMPARE(b.calls(), (QStringList{"W1AAA", "K1BBB"}));
+    QCOMPARE(a.calls(), b.calls());
+    QCOMPARE(b.session.unconfirmedCount(), 0);
+}
+
 void SharedNetSessionTest::hostileEventsAreLeftOutAndToldOnce()
 {
     Station a(QStringLiteral("A"), {{"W1AAA", 1}});

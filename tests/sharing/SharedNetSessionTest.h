@@ -13,6 +13,7 @@ private slots:
     void crossingEntriesEndInTheServersOrderAtBoth_data();
     void crossingEntriesEndInTheServersOrderAtBoth();
     void ownEchoChangesNothing();
+    void entryWhileJoiningIsKept();
     void hostileEventsAreLeftOutAndToldOnce();
     void openingBuildsTheRunningNetAgain();
     void memberChangesFollowTheServersOrder_data();

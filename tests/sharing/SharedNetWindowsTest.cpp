@@ -241,14 +241,14 @@ void SharedNetWindowsTest::serverRestartLosesAndDoublesNothing()
 
     QVERIFY2(server_.start(), qPrintable(server_.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(a.sharing().isOnline() && b.sharing().isOnline(), 3 * Wait);
-    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a).size(), 5, 3 * Wait);
+    // B's N5XYZ came after A's: one line, and a recheck.
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a), (QStringList{"K5ABC", "W5ABC", "N5XYZ", "KD5AAA"}), 3 * Wait);
     verifySameNet(a, b);
-    QCOMPARE(callsOf(a).count("N5XYZ"), 1);
     QCOMPARE(a.w().journal().net().rechecks.size(), 1);
     QVERIFY(a.w().noticeBar().warnings().join(u' ').indexOf("SHARED NET OFFLINE") < 0);
     // The journal on disk holds the net as shown.
     QVERIFY(b.w().journal().waitUntilDurable(Wait));
-    QCOMPARE(b.w().journal().net().stations.size(), 5);
+    QCOMPARE(b.w().journal().net().stations.size(), 4);
 }
 
 void SharedNetWindowsTest::lateJoinerAndTakeOverAfterAStationIsGone()
