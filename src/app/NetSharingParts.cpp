@@ -55,8 +55,11 @@ NetSharingParts::~NetSharingParts()
 
 QString NetSharingParts::offlineWarning(const QString &reason)
 {
+    QString why = reason.trimmed();
+    if (!why.endsWith(u'.'))
+        why += u'.';
     return QStringLiteral("SHARED NET OFFLINE: %1 The net goes on here; what is entered is sent when the server "
-                          "answers again.").arg(reason);
+                          "answers again.").arg(why);
 }
 
 QString NetSharingParts::stationName() const

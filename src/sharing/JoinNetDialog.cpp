@@ -25,13 +25,17 @@ JoinNetDialog::JoinNetDialog(const QList<SharedNetInfo> &nets, const QString &se
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
-    resize(520, 260);
+    resize(qMax(520, list_->sizeHintForColumn(0) + 40), 260);
 }
 
 QString JoinNetDialog::lineOf(const SharedNetInfo &net)
 {
+    // A station is its operator's call and a short mark that tells two windows apart; the
+    // call is what the operator knows it by.
+    const auto callOf = [](const QString &station) { return station.section(u'/', 0, 0); };
     return QStringLiteral("%1 — opened %2 by %3, net control %4")
-        .arg(net.name, net.openedAt.toLocalTime().toString(QStringLiteral("d MMM HH:mm")), net.openedBy, net.netControl);
+        .arg(net.name, net.openedAt.toLocalTime().toString(QStringLiteral("d MMM HH:mm")), callOf(net.openedBy),
+             callOf(net.netControl));
 }
 
 std::optional<SharedNetInfo> JoinNetDialog::chosen() const

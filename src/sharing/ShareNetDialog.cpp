@@ -33,6 +33,7 @@ ShareNetDialog::ShareNetDialog(const QString &proposed, const QString &server, Q
         buttons->button(QDialogButtonBox::Ok)->setEnabled(!name().isEmpty());
     });
     name_->selectAll();
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * MaxNameSize * 2 / 3);
 }
 
 QString ShareNetDialog::name() const
