@@ -1,3 +1,4 @@
+#include "SharedNetLinkTest.h"
 #include "SharedNetSessionTest.h"
 #include "SharedNetWindowsTest.h"
 #include "TestHome.h"
@@ -7,5 +8,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<SharedNetSessionTest, SharedNetWindowsTest>(argc, argv);
+    return runTests<SharedNetSessionTest, SharedNetLinkTest, SharedNetWindowsTest>(argc, argv);
 }
