@@ -241,9 +241,13 @@ void SharedNetWindowsTest::serverRestartLosesAndDoublesNothing()
 
     QVERIFY2(server_.start(), qPrintable(server_.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(a.sharing().isOnline() && b.sharing().isOnline(), 3 * Wait);
-    // B's N5XYZ came after A's: one line, and a recheck.
-    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a), (QStringList{"K5ABC", "W5ABC", "N5XYZ", "KD5AAA"}), 3 * Wait);
+    // Whichever station reached the server first, its entries come first at both; the
+    // other's N5XYZ is a recheck, not a second line.
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a).size(), 4, 3 * Wait);
     verifySameNet(a, b);
+    QStringList calls = callsOf(a);
+    calls.sort();
+    QCOMPARE(calls, (QStringList{"K5ABC", "KD5AAA", "N5XYZ", "W5ABC"}));
     QCOMPARE(a.w().journal().net().rechecks.size(), 1);
     QVERIFY(a.w().noticeBar().warnings().join(u' ').indexOf("SHARED NET OFFLINE") < 0);
     // The journal on disk holds the net as shown.
