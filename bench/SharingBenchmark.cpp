@@ -95,8 +95,14 @@ void SharedNetEnterToOtherStation(benchmark::State &state)
     location.user = pg->user();
 
     BenchStation a(location);
+    bool opened = false;
+    QObject::connect(&a.window->sharing(), &NetSharingParts::joined, [&opened] { opened = true; });
     whenShown<ShareNetDialog>([](ShareNetDialog &dialog) { dialog.accept(); });
     a.window->sharing().share();
+    if (!waitFor([&opened] { return opened; }, 10000)) {
+        state.SkipWithError("the net could not be shared");
+        return;
+    }
     BenchStation b(location);
     // Enter joins the most recent net.
     answerOnceShown<JoinNetDialog>([](JoinNetDialog &dialog) { dialog.accept(); });
