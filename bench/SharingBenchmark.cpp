@@ -87,12 +87,7 @@ void SharedNetEnterToOtherStation(benchmark::State &state)
         state.SkipWithError("no PostgreSQL server could be started");
         return;
     }
-    HistoryLocation location;
-    location.engine = HistoryLocation::Engine::PostgreSQL;
-    location.host = pg->host();
-    location.port = pg->port();
-    location.database = database;
-    location.user = pg->user();
+    const HistoryLocation location = pg->location(database);
 
     BenchStation a(location);
     bool opened = false;

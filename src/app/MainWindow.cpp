@@ -559,6 +559,9 @@ bool MainWindow::handleFailure(const QString &description)
 void MainWindow::endProgram(JournalEnd journalEnd)
 {
     ended_ = true;
+    // An orderly end of net control's station closes a shared net; what waits for the
+    // server goes out first.
+    sharing_->end(journalEnd != JournalEnd::KeepForRestore);
     switch (journalEnd) {
     case JournalEnd::Close:
         journal_->close();

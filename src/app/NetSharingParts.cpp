@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr int EndWaitMs = 3000;
+
 QAction *addFileEntry(MainMenu &menu, const char *objectName, const QString &text)
 {
     auto *action = new QAction(text, menu.fileMenu);
@@ -95,7 +97,8 @@ bool NetSharingParts::startLink()
         qWarning("Shared net: %s", qUtf8Printable(reason));
     });
     connect(link_.get(), &SharedNetLink::netControlChanged, this, [this](const QString &station) {
-        takeOverAction_->setEnabled(station != link_->station());
+        hasNetControl_ = station == link_->station();
+        takeOverAction_->setEnabled(!hasNetControl_);
     });
     return true;
 }
@@ -176,18 +179,30 @@ void NetSharingParts::takeOver()
     tell(QStringLiteral("NET CONTROL TAKEN OVER"));
 }
 
+void NetSharingParts::end(bool orderly)
+{
+    if (!session_)
+        return;
+    if (orderly && hasNetControl_)
+        link_->closeNet();
+    if (!link_->waitUntilSent(EndWaitMs))
+        qWarning("Shared net: the server did not take every entry before the end; this station's journal and "
+                 "session log keep them");
+}
+
 void NetSharingParts::onOpened(const SharedNetInfo &net)
 {
-    takeOverAction_->setEnabled(net.netControl != link_->station());
+    hasNetControl_ = net.netControl == link_->station();
+    takeOverAction_->setEnabled(!hasNetControl_);
     tell(QStringLiteral("SHARED NET %1").arg(net.name.toUpper()));
     emit joined(net.name);
 }
 
 void NetSharingParts::onOpenFailed(const QString &reason)
 {
-    // Nothing was shared: the station's net stays its own.
+    // Nothing was shared: the station's net stays its own. The link goes once its signal is done.
     session_.reset();
-    link_.reset();
+    link_.release()->deleteLater();
     sources_.window.session.roster().setChangeObserver({});
     shareAction_->setEnabled(true);
     joinAction_->setEnabled(true);

@@ -46,6 +46,10 @@ public:
     void share();
     void join();
     void takeOver();
+    // The program ends: what waits for the server goes out (a few seconds at most, so an
+    // unreachable server never holds the end up), and an orderly end of the station that
+    // has net control closes the shared net, so it is no longer offered to join.
+    void end(bool orderly);
 
     bool isShared() const { return session_ != nullptr; }
     bool isOnline() const { return online_; }
@@ -85,5 +89,6 @@ private:
     QString offlineWarning_;
     bool online_ = true;
     bool bringingIn_ = false;
-    bool keepOwnNetAside_ = false;   // until the joined net first replaces the station's own   // the journal and member file take the server's changes
+    bool keepOwnNetAside_ = false;   // until the joined net first replaces the station's own
+    bool hasNetControl_ = false;    // as the server last said   // the journal and member file take the server's changes
 };

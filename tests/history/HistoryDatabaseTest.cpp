@@ -719,13 +719,7 @@ HistoryLocation PostgresHistoryTest::freshLocation()
     const QString name = QStringLiteral("history_%1").arg(++made_);
     if (!server_.createDatabase(name))
         qWarning("%s", qPrintable(server_.errorString()));
-    HistoryLocation location;
-    location.engine = HistoryLocation::Engine::PostgreSQL;
-    location.host = server_.host();
-    location.port = server_.port();
-    location.database = name;
-    location.user = server_.user();
-    return location;
+    return server_.location(name);
 }
 
 void PostgresHistoryTest::initTestCase()

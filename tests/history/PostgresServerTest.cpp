@@ -1,5 +1,7 @@
 #include "PostgresServerTest.h"
 
+#include "PostgresConnection.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,54 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A connection for one test, removed again when it goes.
-class Connection
-{
-public:
-    Connection(const PostgresServer &server, const QString &database)
-        : Connection(server, database, server.user(), QString())
-    {
-    }
-    Connection(const PostgresServer &server, const QString &database, const QString &user, const QString &password)
-        : name_(QStringLiteral("PostgresServerTest-%1").arg(++count_))
-    {
-        db_ = server.connect(name_, database, user, password);
-    }
-    ~Connection()
-    {
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
-
-    bool isOpen() const { return db_.isOpen(); }
-    QSqlError openError() const { return db_.lastError(); }
-    QString error() const { return error_.isEmpty() ? db_.lastError().text() : error_; }
-
-    bool exec(const QString &sql)
-    {
-        QSqlQuery query(db_);
-        if (query.exec(sql))
-            return true;
-        error_ = query.lastError().text();
-        return false;
-    }
-    // The first column of the first row; invalid when the query failed.
-    QVariant value(const QString &sql)
-    {
-        QSqlQuery query(db_);
-        if (query.exec(sql) && query.next())
-            return query.value(0);
-        error_ = query.lastError().text();
-        return {};
-    }
-
-private:
-    static inline int count_ = 0;
-    QString name_;
-    QSqlDatabase db_;
-    QString error_;
-};
 
 bool listening(int port)
 {
@@ -92,7 +46,7 @@ void PostgresServerTest::initTestCase()
 void PostgresServerTest::connectsAsTheTestRoleOnLoopback()
 {
     QVERIFY2(server_.createDatabase(QStringLiteral("roles")), qPrintable(server_.errorString()));
-    Connection db(server_, QStringLiteral("roles"));
+    PostgresConnection db(server_, QStringLiteral("roles"));
     QVERIFY2(db.isOpen(), qPrintable(db.error()));
 
     QCOMPARE(db.value(QStringLiteral("select 1")).toInt(), 1);
@@ -112,8 +66,8 @@ void PostgresServerTest::databasesAreIndependent()
 {
     QVERIFY2(server_.createDatabase(QStringLiteral("left")), qPrintable(server_.errorString()));
     QVERIFY2(server_.createDatabase(QStringLiteral("right")), qPrintable(server_.errorString()));
-    Connection left(server_, QStringLiteral("left"));
-    Connection right(server_, QStringLiteral("right"));
+    PostgresConnection left(server_, QStringLiteral("left"));
+    PostgresConnection right(server_, QStringLiteral("right"));
     QVERIFY2(left.isOpen(), qPrintable(left.error()));
     QVERIFY2(right.isOpen(), qPrintable(right.error()));
 
@@ -125,7 +79,7 @@ void PostgresServerTest::databasesAreIndependent()
 
     // Dropped while a session is open on it; the other database stays.
     QVERIFY2(server_.dropDatabase(QStringLiteral("left")), qPrintable(server_.errorString()));
-    Connection gone(server_, QStringLiteral("left"));
+    PostgresConnection gone(server_, QStringLiteral("left"));
     QVERIFY(!gone.isOpen());
     QCOMPARE(right.value(QStringLiteral("select count(*) from calls")).toInt(), 0);
 }
@@ -135,13 +89,13 @@ void PostgresServerTest::createDatabaseGivesAFreshOne()
     // Quoted as it is: capitals, a space and a double quote.
     const QString name = QStringLiteral("Net \"Friday\"");
     QVERIFY2(server_.createDatabase(name), qPrintable(server_.errorString()));
-    Connection first(server_, name);
+    PostgresConnection first(server_, name);
     QVERIFY2(first.isOpen(), qPrintable(first.error()));
     QCOMPARE(first.value(QStringLiteral("select current_database()")).toString(), name);
     QVERIFY2(first.exec(QStringLiteral("create table calls (sign text)")), qPrintable(first.error()));
 
     QVERIFY2(server_.createDatabase(name), qPrintable(server_.errorString()));
-    Connection second(server_, name);
+    PostgresConnection second(server_, name);
     QVERIFY2(second.isOpen(), qPrintable(second.error()));
     QVERIFY(second.value(QStringLiteral("select to_regclass('calls')")).isNull());
 }
@@ -166,7 +120,7 @@ void PostgresServerTest::loginNeedsTheRightRoleAndPassword()
     QFETCH(QString, password);
     QFETCH(bool, accepted);
 
-    Connection db(server_, QStringLiteral("postgres"), user, password);
+    PostgresConnection db(server_, QStringLiteral("postgres"), user, password);
     QCOMPARE(db.isOpen(), accepted);
     if (accepted) {
         QCOMPARE(db.value(QStringLiteral("select current_user")).toString(), user);
@@ -181,7 +135,7 @@ void PostgresServerTest::serverGoesAwayAndComesBack()
     QVERIFY2(server_.createDatabase(QStringLiteral("survivor")), qPrintable(server_.errorString()));
     const int port = server_.port();
     {
-        Connection before(server_, QStringLiteral("survivor"));
+        PostgresConnection before(server_, QStringLiteral("survivor"));
         QVERIFY2(before.exec(QStringLiteral("create table calls (sign text)")), qPrintable(before.error()));
         QVERIFY2(before.exec(QStringLiteral("insert into calls values ('W1AW')")), qPrintable(before.error()));
 
@@ -190,7 +144,7 @@ void PostgresServerTest::serverGoesAwayAndComesBack()
         QVERIFY(!before.exec(QStringLiteral("select 1")));
     }
     {
-        Connection during(server_, QStringLiteral("survivor"));
+        PostgresConnection during(server_, QStringLiteral("survivor"));
         QVERIFY(!during.isOpen());
         QCOMPARE(during.openError().type(), QSqlError::ConnectionError);
         QVERIFY(!listening(port));
@@ -198,7 +152,7 @@ void PostgresServerTest::serverGoesAwayAndComesBack()
 
     QVERIFY2(server_.start(), qPrintable(server_.errorString()));
     QCOMPARE(server_.port(), port);
-    Connection after(server_, QStringLiteral("survivor"));
+    PostgresConnection after(server_, QStringLiteral("survivor"));
     QVERIFY2(after.isOpen(), qPrintable(after.error()));
     QCOMPARE(after.value(QStringLiteral("select sign from calls")).toString(), QStringLiteral("W1AW"));
 }

@@ -1,5 +1,7 @@
 #include "SharedNetLinkTest.h"
 
+#include "PostgresConnection.h"
+
 #include "sharing/SharedNetLink.h"
 
 #include <QDeadlineTimer>
@@ -103,45 +105,6 @@ private:
     }
 };
 
-// Another program's connection to the test's database, for what no station would write.
-class SideConnection
-{
-public:
-    SideConnection(const PostgresServer &server, const QString &database)
-        : name_(QStringLiteral("shared-side-%1").arg(++count_)), db_(server.connect(name_, database))
-    {
-    }
-    ~SideConnection()
-    {
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
-
-    QString error() const { return error_; }
-    bool exec(const QString &sql)
-    {
-        QSqlQuery query(db_);
-        if (query.exec(sql))
-            return true;
-        error_ = sql.left(200) + QStringLiteral(": ") + query.lastError().text();
-        return false;
-    }
-    QVariant value(const QString &sql)
-    {
-        QSqlQuery query(db_);
-        if (query.exec(sql) && query.next())
-            return query.value(0);
-        error_ = query.lastError().text();
-        return {};
-    }
-
-private:
-    static inline int count_ = 0;
-    QString name_;
-    QSqlDatabase db_;
-    QString error_;
-};
-
 } // namespace
 
 void SharedNetLinkTest::initTestCase()
@@ -161,12 +124,7 @@ HistoryLocation SharedNetLinkTest::freshServer()
     const QString name = QStringLiteral("shared_%1").arg(++made_);
     if (!server_.createDatabase(name))
         qWarning("%s", qPrintable(server_.errorString()));
-    HistoryLocation location;
-    location.engine = HistoryLocation::Engine::PostgreSQL;
-    location.host = server_.host();
-    location.port = server_.port();
-    location.database = name;
-    location.user = server_.user();
+    HistoryLocation location = server_.location(name);
     location.password = unusedPassword;
     return location;
 }
@@ -230,7 +188,7 @@ void SharedNetLinkTest::anEventCommittedLateIsNotMissed()
 
     // A third station's event is on its way in, as a station writes one: its place in the
     // net's order is taken, its transaction not yet committed.
-    SideConnection slow(server_, server.database);
+    PostgresConnection slow(server_, server.database);
     QVERIFY2(slow.exec("BEGIN") && slow.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(a.net().id))
                  && slow.exec(QStringLiteral("INSERT INTO kestrelo_shared_events (net_id, event_id, station, kind, body)"
                                              " VALUES (%1, 'slow-1', 'K5SLO 4d', 'net', '\\x01'::bytea)")
@@ -238,7 +196,7 @@ void SharedNetLinkTest::anEventCommittedLateIsNotMissed()
              qPrintable(slow.error()));
     a.link.send(netEvent("quick-1"));
     // Station A waits for it; had it not, B would already have A's event.
-    SideConnection watcher(server_, server.database);
+    PostgresConnection watcher(server_, server.database);
     QTRY_VERIFY_WITH_TIMEOUT(watcher.value("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted").toInt() == 1
                                  || b.ids().contains("quick-1"),
                              wait);
@@ -293,7 +251,7 @@ void SharedNetLinkTest::eventsSentWhileTheServerIsAwayArriveOnce()
     QVERIFY(inServerOrder(a.got));
     QCOMPARE(idsOf(a.got, "a-away-"), awayA);
     QCOMPARE(idsOf(a.got, "b-away-"), awayB);
-    SideConnection side(server_, server.database);
+    PostgresConnection side(server_, server.database);
     QCOMPARE(side.value("SELECT count(*) FROM kestrelo_shared_events").toInt(), 13);
 
     b.link.send(netEvent("b-after"));
@@ -311,7 +269,7 @@ void SharedNetLinkTest::eventsTheServerRefusesWaitUntilItTakesThem()
     QVERIFY2(a.opens(QStringLiteral("Locked net"), {netEvent("a-open")}), qPrintable(a.failure()));
     QVERIFY2(b.joins(a.net().id), qPrintable(b.failure()));
 
-    SideConnection owner(server_, server.database);
+    PostgresConnection owner(server_, server.database);
     QVERIFY2(owner.exec("REVOKE INSERT ON kestrelo_shared_events FROM kestrelo"), qPrintable(owner.error()));
     a.link.send(netEvent("a-1"));
     a.link.send(netEvent("a-2"));
@@ -394,7 +352,7 @@ void SharedNetLinkTest::rowsNoStationWroteAreLeftOutAndTold()
     QVERIFY2(b.joins(a.net().id), qPrintable(b.failure()));
     QTRY_COMPARE_WITH_TIMEOUT(b.ids(), QStringList{"good-1"}, wait);
 
-    SideConnection side(server_, server.database);
+    PostgresConnection side(server_, server.database);
     QVERIFY2(change.isEmpty() || side.exec(change), qPrintable(side.error()));
     QVERIFY2(side.exec(QStringLiteral("INSERT INTO kestrelo_shared_events (net_id, event_id, station, kind, subject, body)"
                                       " VALUES (%1, %2)")
@@ -428,7 +386,7 @@ void SharedNetLinkTest::openNetsAreListedMostRecentFirst()
     QTRY_COMPARE_WITH_TIMEOUT(lister.listed.count(), 1, wait);
     QCOMPARE(lister.listed.last().at(0).value<QList<SharedNetInfo>>(), QList<SharedNetInfo>());
     QCOMPARE(lister.listed.last().at(1).toString(), QString());
-    SideConnection side(server_, server.database);
+    PostgresConnection side(server_, server.database);
     QCOMPARE(side.value("SELECT to_regclass('kestrelo_shared_nets') IS NULL").toBool(), true);
 
     Station monday(server, QStringLiteral("K5MON 1a"));
@@ -504,7 +462,7 @@ void SharedNetLinkTest::refusedJoinsAreTold()
         Station opener(server, QStringLiteral("K5OLD 0a"));
         QVERIFY2(opener.opens(QStringLiteral("Last week"), {}), qPrintable(opener.failure()));
         opener.link.closeNet();
-        SideConnection side(server_, server.database);
+        PostgresConnection side(server_, server.database);
         QTRY_COMPARE_WITH_TIMEOUT(side.value("SELECT count(*) FROM kestrelo_shared_nets WHERE closed_at IS NOT NULL").toInt(), 1, wait);
         id = opener.net().id;
     } else if (refusal == "password") {

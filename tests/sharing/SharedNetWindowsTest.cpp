@@ -1,6 +1,7 @@
 #include "SharedNetWindowsTest.h"
 
 #include "MainWindowParts.h"
+#include "PostgresConnection.h"
 #include "ModalDialog.h"
 #include "TestHome.h"
 #include "app/MainMenu.h"
@@ -151,24 +152,10 @@ void SharedNetWindowsTest::initTestCase()
     QVERIFY2(server_.start(), qPrintable(server_.errorString()));
 }
 
-namespace {
-
-HistoryLocation locationOf(const PostgresServer &server, const QString &database)
-{
-    HistoryLocation location;
-    location.engine = HistoryLocation::Engine::PostgreSQL;
-    location.host = server.host();
-    location.port = server.port();
-    location.database = database;
-    location.user = server.user();
-    return location;
-}
-
-} // namespace
 
 void SharedNetWindowsTest::bothStationsShowEveryEntry()
 {
-    const HistoryLocation location = locationOf(server_, freshDatabase());
+    const HistoryLocation location = server_.location(freshDatabase());
     Station a(location, QStringLiteral("K5ABC"));
     a.enter(QStringLiteral("W5ABC"));
     share(a, QStringLiteral("Monday net"));
@@ -201,7 +188,7 @@ void SharedNetWindowsTest::bothStationsShowEveryEntry()
 
 void SharedNetWindowsTest::oneCallAtBothAtOnceIsOneDuplicate()
 {
-    const HistoryLocation location = locationOf(server_, freshDatabase());
+    const HistoryLocation location = server_.location(freshDatabase());
     Station a(location, QStringLiteral("K5ABC"));
     share(a, QStringLiteral("Tuesday net"));
     Station b(location, QStringLiteral("N5LOG"));
@@ -221,7 +208,7 @@ void SharedNetWindowsTest::oneCallAtBothAtOnceIsOneDuplicate()
 
 void SharedNetWindowsTest::serverRestartLosesAndDoublesNothing()
 {
-    const HistoryLocation location = locationOf(server_, freshDatabase());
+    const HistoryLocation location = server_.location(freshDatabase());
     Station a(location, QStringLiteral("K5ABC"));
     share(a, QStringLiteral("Storm net"));
     Station b(location, QStringLiteral("N5LOG"));
@@ -257,7 +244,7 @@ void SharedNetWindowsTest::serverRestartLosesAndDoublesNothing()
 
 void SharedNetWindowsTest::lateJoinerAndTakeOverAfterAStationIsGone()
 {
-    const HistoryLocation location = locationOf(server_, freshDatabase());
+    const HistoryLocation location = server_.location(freshDatabase());
     auto a = std::make_unique<Station>(location, QStringLiteral("K5ABC"));
     share(*a, QStringLiteral("Wednesday net"));
     a->enter(QStringLiteral("W5ABC"));
@@ -293,7 +280,7 @@ void SharedNetWindowsTest::lateJoinerAndTakeOverAfterAStationIsGone()
 
 void SharedNetWindowsTest::memberChangesReachTheOtherStation()
 {
-    const HistoryLocation location = locationOf(server_, freshDatabase());
+    const HistoryLocation location = server_.location(freshDatabase());
     Station a(location, QStringLiteral("K5ABC"));
     share(a, QStringLiteral("Thursday net"));
     Station b(location, QStringLiteral("N5LOG"));
@@ -324,16 +311,15 @@ void SharedNetWindowsTest::memberChangesReachTheOtherStation()
 void SharedNetWindowsTest::hostileRowsHurtNoStation()
 {
     const QString database = freshDatabase();
-    const HistoryLocation location = locationOf(server_, database);
+    const HistoryLocation location = server_.location(database);
     Station a(location, QStringLiteral("K5ABC"));
     share(a, QStringLiteral("Friday net"));
     Station b(location, QStringLiteral("N5LOG"));
     join(b);
     const QByteArray membersBefore = b.home.memberBytes();
     {
-        QSqlDatabase db = server_.connect(QStringLiteral("hostile"), database);
-        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
-        QSqlQuery query(db);
+        PostgresConnection side(server_, database);
+        QVERIFY2(side.isOpen(), qPrintable(side.error()));
         const QStringList rows = {
             // Bytes that are no event, a member change naming a path, a huge subject,
             // a kind no station makes.
@@ -344,14 +330,13 @@ void SharedNetWindowsTest::hostileRowsHurtNoStation()
             "('h4', 'EVIL', 'shell', '', '\\x01'::bytea)",
         };
         for (const QString &row : rows) {
-            QVERIFY2(query.exec(QStringLiteral("INSERT INTO kestrelo_shared_events (net_id, event_id, station, kind, subject, body) "
-                                               "SELECT max(net_id), v.* FROM kestrelo_shared_nets, (VALUES %1) AS v "
-                                               "GROUP BY v.column1, v.column2, v.column3, v.column4, v.column5").arg(row)),
-                     qPrintable(query.lastError().text()));
+            QVERIFY2(side.exec(QStringLiteral("INSERT INTO kestrelo_shared_events (net_id, event_id, station, kind, subject, body) "
+                                              "SELECT max(net_id), v.* FROM kestrelo_shared_nets, (VALUES %1) AS v "
+                                              "GROUP BY v.column1, v.column2, v.column3, v.column4, v.column5").arg(row)),
+                     qPrintable(side.error()));
         }
-        QVERIFY(query.exec(QStringLiteral("SELECT pg_notify('kestrelo_net', max(net_id)::text) FROM kestrelo_shared_nets")));
+        QVERIFY(side.exec(QStringLiteral("SELECT pg_notify('kestrelo_net', max(net_id)::text) FROM kestrelo_shared_nets")));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("hostile"));
     // The good entry after them arrives; nothing of the hostile rows is taken.
     a.enter(QStringLiteral("W5ABC"));
     QTRY_COMPARE_WITH_TIMEOUT(callsOf(b), (QStringList{"K5ABC", "W5ABC"}), Wait);

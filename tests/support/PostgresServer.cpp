@@ -402,3 +402,14 @@ void PostgresServer::stopWatchdog()
         ::kill(pid_t(watchdogPid_), SIGTERM);
     watchdogPid_ = 0;
 }
+
+HistoryLocation PostgresServer::location(const QString &database) const
+{
+    HistoryLocation location;
+    location.engine = HistoryLocation::Engine::PostgreSQL;
+    location.host = host();
+    location.port = port();
+    location.database = database;
+    location.user = user();
+    return location;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/HistoryLocation.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,9 @@ public:
     static QString guardedPassword() { return QStringLiteral("guarded-secret"); }
     // Holds the data directory, the log and the unix socket; gone once the object is.
     QString folder() const;
+
+    // Where a history or a shared net on `database` is, for role kestrelo.
+    HistoryLocation location(const QString &database) const;
 
     // A fresh empty database owned by kestrelo; one of the same name is dropped first.
     bool createDatabase(const QString &name);
