@@ -26,6 +26,14 @@ HistoryNet NetHistoryRecorder::netOf(const NetJournal &journal, const NetIdentit
     JournalNetHistory::Details details;
     details.netControlCall = identity.netControlCall;
     details.netControlName = identity.netControlName;
+    // The net's own record of its net control (a shared net's, the station that took it
+    // over) outweighs this station's start-up: every station of a shared net writes the
+    // same net, and a logger's start-up names no net control.
+    const QString caption = journal.net().netControlCaption.trimmed();
+    if (!caption.isEmpty() && caption != QLatin1String("NONE")) {
+        details.netControlCall = caption.section(u' ', -1);
+        details.netControlName = caption.section(u' ', 0, -2).trimmed();
+    }
     details.netManagerCall = identity.netManagerCall;
     details.logFile = files.logPath().isEmpty() ? QString() : QFileInfo(files.logPath()).fileName();
     details.source = source;

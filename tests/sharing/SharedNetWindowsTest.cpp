@@ -9,6 +9,7 @@
 #include "app/NetInfoPanel.h"
 #include "app/NetSharingParts.h"
 #include "appearance/NoticeBar.h"
+#include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
 #include "journal/NetJournal.h"
 #include "roster/Roster.h"
@@ -267,6 +268,17 @@ void SharedNetWindowsTest::lateJoinerAndTakeOverAfterAStationIsGone()
     b.w().menu().fileMenu->findChild<QAction *>(QStringLiteral("mnuFileTakeOverNet"))->trigger();
     QCOMPARE(netInfo(b.w())->netControlHeading(), QStringLiteral("NET CONTROL"));
     QCOMPARE(netControlLabel(b.w())->text(), QStringLiteral("LOGGER   N5LOG"));
+    // The net's history on the server names the station that has net control now.
+    b.home.dialogs.files = {b.home.folders().sessionFolder() + QStringLiteral("261216.txt")};
+    b.w().menu().saveLog->trigger();
+    QVERIFY(b.history.waitForIdle(Wait));
+    {
+        HistoryDatabase reader(location);
+        const std::optional<HistoryNet> saved = reader.net(HistoryNet::liveKey(b.w().journal().net().startedAt));
+        QVERIFY2(saved, qPrintable(reader.errorText()));
+        QCOMPARE(saved->netControlCall, QStringLiteral("N5LOG"));
+        QCOMPARE(saved->netControlName, QStringLiteral("LOGGER"));
+    }
 
     // A third station joins late and rebuilds the whole net from the server.
     Station c(location, QStringLiteral("W5LAT"));
