@@ -9,6 +9,8 @@
 #include "StationsPanel.h"
 #include "roster/StatusText.h"
 #include "widgets/WideCaretLineEdit.h"
+
+#include <QListWidget>
 #include "platform/Sounds.h"
 
 #include <QAccessible>
@@ -199,6 +201,13 @@ void CheckinDesk::clearSearchResults()
 
 void CheckinDesk::restoreUnknowns(const QStringList &calls)
 {
+    QStringList shown;
+    for (int i = 0; i < search_.unknownCalls()->count(); ++i)
+        shown.append(search_.unknownCalls()->item(i)->text());
+    // A shared net shown anew for another station's entry: the look-alikes the operator
+    // is reading stay while the UNKNOWN list is as it was.
+    if (!calls.isEmpty() && shown == calls)
+        return;
     search_.clearLists();
     for (const QString &call : calls)
         search_.addUnknown(call, {});

@@ -185,6 +185,14 @@ void SharedNetWindowsTest::bothStationsShowEveryEntry()
     QCOMPARE(part<QLabel>(b.w(), "lblPwrE")->text(), QStringLiteral("2"));
     QCOMPARE(b.w().journal().net().stations.value(2).flags.codes(), QStringLiteral("M"));
     verifySameNet(a, b);
+
+    // The look-alikes the logger is reading stay while net control's entries come in.
+    b.enter(QStringLiteral("WA5BBC"));
+    QVERIFY(suggestions(b.w())->count() > 0);
+    a.enter(QStringLiteral("WA5BBB"));
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(b).last(), QStringLiteral("WA5BBB"), Wait);
+    QVERIFY(suggestions(b.w())->count() > 0);
+    verifySameNet(a, b);
 }
 
 void SharedNetWindowsTest::oneCallAtBothAtOnceIsOneDuplicate()
