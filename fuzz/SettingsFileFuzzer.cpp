@@ -17,9 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -121,33 +121,30 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static char *qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
     new QApplication(qtArgc, qtArgv);
-    // Each run writes the settings file, and every write is synced: in memory (a tmpfs)
-    // the sync costs nothing, so the fuzzer spends its time in the readers.
+    // Each run puts its bytes in the settings file: in memory (a tmpfs) that costs little,
+    // so the fuzzer spends its time in the readers.
     const QString memory = QStringLiteral("/dev/shm");
     workFolder = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
         ? new QTemporaryDir(memory + QStringLiteral("/kestrelo-fuzz-settings-XXXXXX"))
         : new QTemporaryDir;
+    // libFuzzer ends by calling exit(): the folder goes with the process.
+    std::atexit([] { delete workFolder; });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // One file name for every run keeps the settings library's cache of parsed files at one
-    // entry (a new name each run grows it, and libFuzzer then hunts for a leak after every
-    // run); a new modification time each run makes it read the new bytes.
-    static qint64 run = 0;
     const QString path = workFolder->filePath(QStringLiteral("DORVA.ini"));
     {
         QFile file(path);
         check(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char *>(data), qint64(size));
-        check(file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + 10 * ++run),
-                               QFileDevice::FileModificationTime));
     }
-    SettingsStore store(path);
     {
-        // What start-up reads and what the end writes, as one batch: the file is parsed
-        // once and written once.
+        // What start-up reads and what the end writes, as one batch over one reading of
+        // the file. The writes are held, and read back, but never reach the file: writing
+        // it is the settings library's work, and would take most of each run.
+        SettingsStore store(path, SettingsStore::Writes::HeldInMemory);
         const SettingsStore::Batch batch(store);
         checkFigures(store, 0);
         runStartup(store, size);
@@ -156,6 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         addNetToMonth(store, 3);
         checkFigures(store, 3);
     }
+    // The settings library keeps a parsed file in a cache after its last reader, to be
+    // freed only by a later run: libFuzzer would take that for a leak and run the input
+    // again to hunt for it. Read once more when the file is gone, the entry is dropped.
     QFile::remove(path);
+    const QSettings emptied(path, QSettings::IniFormat);
     return 0;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include "SettingsSnapshot.h"
 
 #include <functional>
 #include <memory>
@@ -37,8 +41,13 @@ public:
 
     // The per-user file, honouring XDG_CONFIG_HOME.
     SettingsStore();
+    // What becomes of writes: they reach the file when their batch ends, or they are held
+    // in memory for the store's life and the file is left as it was found (a run that only
+    // tries out what the program would do with a file, such as the settings fuzzer).
+    enum class Writes { ToFile, HeldInMemory };
+
     // A file of the caller's choice (tests).
-    explicit SettingsStore(QString iniPath);
+    explicit SettingsStore(QString iniPath, Writes writes = Writes::ToFile);
     ~SettingsStore();
     SettingsStore(SettingsStore &&) noexcept;
     SettingsStore &operator=(SettingsStore &&) noexcept;
@@ -56,12 +65,31 @@ public:
     static QString defaultFilePath();
 
 private:
+    // A write or removal (no value) held until the batch ends, under the spelling first
+    // written: a later spelling of the same name replaces the value, as in the file.
+    struct HeldWrite
+    {
+        QString section;
+        QString key;
+        std::optional<QString> value;
+    };
+
     void beginBatch();
     void endBatch();
     bool fileTakesWrites() const;
+    // The batch's file as read, read at the first need.
+    const SettingsSnapshot &snapshot() const;
+    // The value a batch's read gives for the name, held writes first.
+    std::optional<QString> batchValue(const QString &name) const;
+    void hold(const QString &name, const QString &section, const QString &key, std::optional<QString> value);
+    void applyHeldWrites(QSettings &ini, const QList<HeldWrite> &held);
 
     QString iniPath_;
+    Writes writes_ = Writes::ToFile;
     std::unique_ptr<QSettings> batchIni_;
+    mutable std::optional<SettingsSnapshot> batchSnapshot_;
+    QList<HeldWrite> heldWrites_;            // in the order first written
+    QHash<QString, qsizetype> heldIndex_;    // by SettingsSnapshot::nameOf
     int batchDepth_ = 0;
     bool batchChanged_ = false;
     bool batchBlocked_ = false;   // no regular file in the file's place: the batch goes nowhere

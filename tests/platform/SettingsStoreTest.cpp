@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTest>
 
 #include <optional>
@@ -39,6 +40,70 @@ void SettingsStoreTest::namesMatchWithoutRegardToCase()
 
     store.removeSetting(QStringLiteral("FORM"), QStringLiteral("fgCOLOR"));
     QCOMPARE(store.readSetting(QStringLiteral("Form"), QStringLiteral("FGColor")), QString());
+}
+
+void SettingsStoreTest::aNameSpeltTwiceInTheFileIsFoundOnce()
+{
+    // Edited by hand: one section under two spellings, one key under two spellings.
+    TestHome home;
+    QDir().mkpath(QFileInfo(home.settings.filePath()).absolutePath());
+    {
+        QFile file(home.settings.filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Form]\nFGColor=2\nBGColor=3\n[FORM]\nFGCOLOR=1\nFGColor=4\n");
+    }
+    SettingsStore &store = home.settings;
+    // The first spelling in sorted order stands for the name, the other is passed over.
+    QCOMPARE(store.readSetting(QStringLiteral("form"), QStringLiteral("fgcolor")), QStringLiteral("1"));
+    QCOMPARE(store.readSetting(QStringLiteral("Form"), QStringLiteral("BGColor")), QString());
+    // A write replaces what was read, and a new key joins the section that stands.
+    {
+        const SettingsStore::Batch batch(store);
+        store.writeSetting(QStringLiteral("Form"), QStringLiteral("FGColor"), QStringLiteral("9"));
+        store.writeSetting(QStringLiteral("form"), QStringLiteral("Size"), QStringLiteral("12"));
+        QCOMPARE(store.readSetting(QStringLiteral("FORM"), QStringLiteral("FGCOLOR")), QStringLiteral("9"));
+    }
+    QSettings ini(store.filePath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("FORM/FGCOLOR")).toString(), QStringLiteral("9"));
+    QCOMPARE(ini.value(QStringLiteral("FORM/Size")).toString(), QStringLiteral("12"));
+    QCOMPARE(ini.value(QStringLiteral("Form/FGColor")).toString(), QStringLiteral("2"));
+    QCOMPARE(ini.value(QStringLiteral("FORM/FGColor")).toString(), QStringLiteral("4"));
+}
+
+void SettingsStoreTest::writesHeldInMemoryLeaveTheFile()
+{
+    TestHome home;
+    home.settings.writeSetting(QStringLiteral("Report"), QStringLiteral("Sessions"), QStringLiteral("3"));
+    home.settings.writeSetting(QStringLiteral("Report"), QStringLiteral("Traffic"), QStringLiteral("7"));
+    const QByteArray before = [&] {
+        QFile file(home.settings.filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!before.isEmpty());
+
+    SettingsStore trial(home.settings.filePath(), SettingsStore::Writes::HeldInMemory);
+    int told = 0;
+    trial.setWriteFailureHandler([&told] { ++told; });
+    {
+        const SettingsStore::Batch batch(trial);
+        trial.writeSetting(QStringLiteral("report"), QStringLiteral("SESSIONS"), QStringLiteral("4"));
+        trial.removeSetting(QStringLiteral("Report"), QStringLiteral("Traffic"));
+        trial.writeSetting(QStringLiteral("Settings"), QStringLiteral("Top"), QStringLiteral("120"));
+        QCOMPARE(trial.readSetting(QStringLiteral("Report"), QStringLiteral("Sessions")), QStringLiteral("4"));
+    }
+    // Read back after the batch and in the next, never in the file.
+    trial.writeSetting(QStringLiteral("Settings"), QStringLiteral("Left"), QStringLiteral("30"));
+    {
+        const SettingsStore::Batch batch(trial);
+        QCOMPARE(trial.readSetting(QStringLiteral("Report"), QStringLiteral("Sessions")), QStringLiteral("4"));
+        QCOMPARE(trial.readSetting(QStringLiteral("Report"), QStringLiteral("Traffic")), QString());
+        QCOMPARE(trial.readSetting(QStringLiteral("SETTINGS"), QStringLiteral("top")), QStringLiteral("120"));
+    }
+    QCOMPARE(trial.readSetting(QStringLiteral("Settings"), QStringLiteral("Left")), QStringLiteral("30"));
+    QFile file(home.settings.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(told, 0);
 }
 
 void SettingsStoreTest::missingReadsEmptyAndRemoveIgnoresMissing()
@@ -81,6 +146,16 @@ void SettingsStoreTest::leadingNumber_data()
     QTest::newRow("no number") << "abc12" << 0.0;
     QTest::newRow("negative colour") << "-2147483633" << -2147483633.0;
     QTest::newRow("leading spaces") << "  7" << 7.0;
+    QTest::newRow("tab and line feed") << "\t\n7" << 7.0;
+    QTest::newRow("point first") << "+.5x" << 0.5;
+    QTest::newRow("point last") << "5.x" << 5.0;
+    QTest::newRow("point alone") << ".e5" << 0.0;
+    QTest::newRow("sign alone") << "-x" << 0.0;
+    QTest::newRow("exponent") << "-1.5E+2pt" << -150.0;
+    QTest::newRow("E without digits") << "7e" << 7.0;
+    QTest::newRow("E and sign without digits") << "7e-x" << 7.0;
+    QTest::newRow("space inside") << "1 2" << 1.0;
+    QTest::newRow("other digits") << "\u0663" << 0.0;
 }
 
 void SettingsStoreTest::leadingNumber()

@@ -9,6 +9,8 @@ class SettingsStoreTest : public QObject
 private slots:
     void livesInTheUsersConfigFolder();
     void namesMatchWithoutRegardToCase();
+    void aNameSpeltTwiceInTheFileIsFoundOnce();
+    void writesHeldInMemoryLeaveTheFile();
     void missingReadsEmptyAndRemoveIgnoresMissing();
     void textKeepsCommasAndSpaces();
     void unwritableStoreIsSkipped();
