@@ -11,6 +11,7 @@
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 BENCH_DIR   := build/bench
+FUZZ_DIR    := build/fuzz
 PACKAGE_DIR := build/package
 PREFIX      ?= /usr/local
 FUZZ_SECONDS ?= 60
@@ -59,21 +60,18 @@ bench: deps
 	cmake --build $(BENCH_DIR)
 	$(BENCH_DIR)/kestrelo-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
+# The fuzzers build apart from the tests, optimised as fuzzers usually are (-O1), so a run
+# costs what the code costs and not what unoptimised templates cost.
+FUZZERS := fuzz-member-file fuzz-rtf fuzz-settings fuzz-session-log fuzz-journal
+
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON -DKESTRELO_BENCH=ON
-	cmake --build $(TEST_DIR) --target fuzz-member-file fuzz-rtf
-	mkdir -p $(TEST_DIR)/fuzz-corpus $(TEST_DIR)/fuzz-corpus-rtf
-	$(TEST_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus fuzz/corpus
-	$(TEST_DIR)/fuzz/fuzz-rtf -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/rtf.dict $(TEST_DIR)/fuzz-corpus-rtf fuzz/corpus-rtf
-	cmake --build $(TEST_DIR) --target fuzz-settings
-	mkdir -p $(TEST_DIR)/fuzz-corpus-settings
-	QT_QPA_PLATFORM=offscreen $(TEST_DIR)/fuzz/fuzz-settings -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-settings fuzz/settings-corpus
-	cmake --build $(TEST_DIR) --target fuzz-session-log
-	mkdir -p $(TEST_DIR)/fuzz-corpus-session-log
-	$(TEST_DIR)/fuzz/fuzz-session-log -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-session-log fuzz/corpus-session-log
-	cmake --build $(TEST_DIR) --target fuzz-journal
-	mkdir -p $(TEST_DIR)/fuzz-corpus-journal
-	$(TEST_DIR)/fuzz/fuzz-journal -max_total_time=$(FUZZ_SECONDS) $(TEST_DIR)/fuzz-corpus-journal fuzz/corpus-journal
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DKESTRELO_SANITIZE=ON -DKESTRELO_FUZZ=ON
+	cmake --build $(FUZZ_DIR) --target $(FUZZERS)
+	$(FUZZ_DIR)/fuzz/fuzz-member-file -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz-corpus fuzz/corpus
+	$(FUZZ_DIR)/fuzz/fuzz-rtf -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/rtf.dict $(FUZZ_DIR)/fuzz-corpus-rtf fuzz/corpus-rtf
+	QT_QPA_PLATFORM=offscreen $(FUZZ_DIR)/fuzz/fuzz-settings -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz-corpus-settings fuzz/corpus-settings
+	$(FUZZ_DIR)/fuzz/fuzz-session-log -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz-corpus-session-log fuzz/corpus-session-log
+	$(FUZZ_DIR)/fuzz/fuzz-journal -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz-corpus-journal fuzz/corpus-journal
 
 clean:
 	rm -rf build
