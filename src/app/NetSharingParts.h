@@ -90,5 +90,5 @@ private:
     bool online_ = true;
     bool bringingIn_ = false;
     bool keepOwnNetAside_ = false;   // until the joined net first replaces the station's own
-    bool hasNetControl_ = false;    // as the server last said   // the journal and member file take the server's changes
+    bool hasNetControl_ = false;     // as the server last said
 };

@@ -9,8 +9,6 @@
 #include "StationsPanel.h"
 #include "roster/StatusText.h"
 #include "widgets/WideCaretLineEdit.h"
-
-#include <QListWidget>
 #include "platform/Sounds.h"
 
 #include <QAccessible>
@@ -201,12 +199,9 @@ void CheckinDesk::clearSearchResults()
 
 void CheckinDesk::restoreUnknowns(const QStringList &calls)
 {
-    QStringList shown;
-    for (int i = 0; i < search_.unknownCalls()->count(); ++i)
-        shown.append(search_.unknownCalls()->item(i)->text());
     // A shared net shown anew for another station's entry: the look-alikes the operator
     // is reading stay while the UNKNOWN list is as it was.
-    if (!calls.isEmpty() && shown == calls)
+    if (!calls.isEmpty() && search_.shownUnknowns() == calls)
         return;
     search_.clearLists();
     for (const QString &call : calls)

@@ -35,6 +35,14 @@ SearchResultsPanel::SearchResultsPanel(QWidget *parent)
     connect(&flashTimer_, &QTimer::timeout, this, &SearchResultsPanel::flashStep);
 }
 
+QStringList SearchResultsPanel::shownUnknowns() const
+{
+    QStringList calls;
+    for (int row = 0; row < unknownCalls_->count(); ++row)
+        calls.append(unknownCalls_->item(row)->text());
+    return calls;
+}
+
 void SearchResultsPanel::addUnknown(const QString &call, const QStringList &suggestedCalls)
 {
     unknownCalls_->addItem(call);

@@ -24,6 +24,8 @@ public:
     QListWidget *suggestions() const { return suggestions_; }
 
     void addUnknown(const QString &call, const QStringList &suggestedCalls);
+    // The calls the UNKNOWN list shows, top to bottom.
+    QStringList shownUnknowns() const;
     void clearLists();
     // The search lists' point size.
     void setListPointSize(int points);

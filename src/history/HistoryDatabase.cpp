@@ -107,12 +107,7 @@ bool HistoryDatabase::connect()
         db.setDatabaseName(location_.sqlitePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     } else {
-        db.setHostName(location_.host);
-        db.setPort(location_.port);
-        db.setDatabaseName(location_.database);
-        db.setUserName(location_.user);
-        db.setPassword(location_.password);
-        db.setConnectOptions(location_.connectOptions());
+        location_.configureServerConnection(db);
     }
     if (!db.open())
         return fail(QStringLiteral("be opened"), db.lastError().text());

@@ -1,6 +1,7 @@
 #include "HistoryLocation.h"
 
 #include <QDir>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -78,4 +79,14 @@ QString HistoryLocation::displayName() const
 QString HistoryLocation::connectOptions() const
 {
     return QStringLiteral("sslmode=%1;connect_timeout=5").arg(effectiveSslMode());
+}
+
+void HistoryLocation::configureServerConnection(QSqlDatabase &db) const
+{
+    db.setHostName(host);
+    db.setPort(port);
+    db.setDatabaseName(database);
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setConnectOptions(connectOptions());
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QSqlDatabase;
+
 // Where the net history is kept: a SQLite file (by default in the user's data folder) or
 // a database on a PostgreSQL server. A password is only ever held here for the run: it is
 // never part of what is shown, stored in the settings or written to a log.
@@ -34,4 +36,6 @@ public:
     QString displayName() const;
     // The PostgreSQL connection options Qt's driver passes on to libpq.
     QString connectOptions() const;
+    // Gives a PostgreSQL connection this location's server, database, login and options.
+    void configureServerConnection(QSqlDatabase &db) const;
 };

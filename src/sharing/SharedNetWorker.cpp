@@ -235,12 +235,7 @@ bool SharedNetWorker::connectToServer(QString *error)
     }
     if (!QSqlDatabase::contains(connectionName_)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
-        db.setHostName(server_.host);
-        db.setPort(server_.port);
-        db.setDatabaseName(server_.database);
-        db.setUserName(server_.user);
-        db.setPassword(server_.password);
-        db.setConnectOptions(server_.connectOptions());
+        server_.configureServerConnection(db);
         connect(db.driver(), &QSqlDriver::notification, this, &SharedNetWorker::notified);
     }
     QSqlDatabase db = database();
