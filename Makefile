@@ -27,7 +27,7 @@ deps:
 	@bash scripts/install-deps test
 
 build: deps-run
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRELO_TESTS=OFF
 	cmake --build $(RELEASE_DIR) --target kestrelo-net
 
 run: build
