@@ -20,6 +20,17 @@ QString wordAt(const QString &text, qsizetype *at)
     return text.mid(start, *at - start);
 }
 
+// Flags begin at the first slash that opens a word; a slash inside the call word
+// (K5A/B, W1AW/4, KH6/K5ABC) belongs to the call.
+qsizetype flagsStart(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'/' && (i == 0 || isSpace(text.at(i - 1))))
+            return i;
+    }
+    return -1;
+}
+
 void skipSpaces(const QString &text, qsizetype *at)
 {
     while (*at < text.size() && isSpace(text.at(*at)))
@@ -49,7 +60,7 @@ CheckinEntry CheckinEntry::parse(const QString &typed, const ClubFlags &club)
 {
     CheckinEntry entry;
     const QString text = typed.toUpper();
-    const qsizetype slash = text.indexOf(u'/');
+    const qsizetype slash = flagsStart(text);
     QString call = slash < 0 ? text : text.left(slash);
     call.remove(u' ');
     call.remove(u'\t');

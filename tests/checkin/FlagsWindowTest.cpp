@@ -28,10 +28,10 @@ const QList<QStringList> Club = {
 class Net
 {
 public:
-    explicit Net(const QString &clubFlags = QStringLiteral("E=EOC staff"))
+    explicit Net(const QString &clubFlags = QStringLiteral("E=EOC staff"), const QList<QStringList> &members = Club)
     {
         home.settings.writeSetting(QStringLiteral("Flags"), QStringLiteral("Club"), clubFlags);
-        home.writeMembers(Club);
+        home.writeMembers(members);
         window = std::make_unique<MainWindow>(home.services());
         window->menu().disableAutoInsert->setChecked(true);
         window->menu().disableEnterKeyDing->setChecked(true);
@@ -110,6 +110,58 @@ void FlagsWindowTest::refusedFlagsKeepTheEntry()
     QCOMPARE(callBox(*net.window)->text(), typed);
     QCOMPARE(statusLabel(*net.window)->text().trimmed(), status);
     QVERIFY(net.window->journal().net().stations.isEmpty());
+}
+
+void FlagsWindowTest::callsWithASlash_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("member");   // K5A/B is in the member file
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("member") << "k5a/b" << true << " K5A/B PAT PORTABLE" << "" << "" << "";
+    QTest::newRow("member with a flag") << "k5a/b /m" << true << " K5A/B PAT PORTABLE" << "M" << "" << "";
+    QTest::newRow("member with flags and a relay") << "K5A/B /TR W5ABC" << true << " K5A/B PAT PORTABLE"
+                                                   << "R W5ABC T" << "" << "";
+    QTest::newRow("not a member") << "k5a/b" << false << "" << "" << "K5A/B" << "K5A/B NOT FOUND";
+    QTest::newRow("not a member, with a flag") << "K5A/B /M" << false << "" << "" << "K5A/B"
+                                               << "K5A/B NOT FOUND  FLAGS KEPT ONLY FOR LISTED STATIONS";
+    // The club's call rules still decide: these are calls, refused as calls, never as flags.
+    QTest::newRow("designator past the rules") << "w1aw/4" << true << "" << "" << "" << "W1AW/4  INVALID CALL";
+    QTest::newRow("prefix past the rules") << "KH6/K5ABC /M" << true << "" << "" << "" << "KH6/K5ABC  INVALID CALL";
+    QTest::newRow("flag run onto the call") << "K5ABC/M" << true << "" << "" << "" << "K5ABC/M  INVALID CALL";
+}
+
+void FlagsWindowTest::callsWithASlash()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, member);
+    QFETCH(QString, listed);
+    QFETCH(QString, marks);
+    QFETCH(QString, unknown);
+    QFETCH(QString, status);
+    QList<QStringList> members = Club;
+    if (member)
+        members.insert(1, {"K5A/B", "PAT", "PORTABLE"});
+    Net net(QStringLiteral("E=EOC staff"), members);
+    net.enter(typed);
+
+    // Whatever the outcome, the entry is taken: the box is ready for the next call.
+    QCOMPARE(callBox(*net.window)->text(), QString());
+    QCOMPARE(statusLabel(*net.window)->text().simplified(), status.simplified());
+    QCOMPARE(stationsList(*net.window)->count(), listed.isEmpty() ? 0 : 1);
+    if (!listed.isEmpty()) {
+        QCOMPARE(net.line(1)->text(), listed);
+        QCOMPARE(net.marks(1), marks);
+    }
+    QCOMPARE(unknownCalls(*net.window)->count(), unknown.isEmpty() ? 0 : 1);
+    if (!unknown.isEmpty())
+        QCOMPARE(unknownCalls(*net.window)->item(0)->text(), unknown);
+
+    // The next call goes in on its own.
+    net.enter(QStringLiteral("W5ABC"));
+    QCOMPARE(net.line(stationsList(*net.window)->count())->text(), QStringLiteral(" W5ABC ANN AUSTIN"));
 }
 
 void FlagsWindowTest::flagKeysActOnTheLastEntryOrTheSelectedLine()

@@ -10,6 +10,8 @@ private slots:
     void typedFlagsShowBesideTheLine();
     void refusedFlagsKeepTheEntry_data();
     void refusedFlagsKeepTheEntry();
+    void callsWithASlash_data();
+    void callsWithASlash();
     void flagKeysActOnTheLastEntryOrTheSelectedLine();
     void everyKeyIsGivenOnce();
     void relayKeyTakesTheCallInTheBox();

@@ -74,7 +74,17 @@ void FlagsTest::typedEntry_data()
     QTest::newRow("spaces in the call") << " K5 ABC " << "K5ABC" << "" << "";
     QTest::newRow("two flags") << "K5ABC /M /T" << "K5ABC" << "MT" << "";
     QTest::newRow("flags run together") << "K5ABC /TM" << "K5ABC" << "MT" << "";
-    QTest::newRow("no space before the slash") << "K5ABC/M" << "K5ABC" << "M" << "";
+    // A slash inside the call word is the call's: portable and mobile designators.
+    QTest::newRow("slash in the call") << "k5a/b" << "K5A/B" << "" << "";
+    QTest::newRow("designator after the call") << "W1AW/4" << "W1AW/4" << "" << "";
+    QTest::newRow("prefix before the call") << "KH6/K5ABC" << "KH6/K5ABC" << "" << "";
+    QTest::newRow("two-part call") << "VE3ABC/W5" << "VE3ABC/W5" << "" << "";
+    QTest::newRow("no space before the slash") << "K5ABC/M" << "K5ABC/M" << "" << "";
+    QTest::newRow("slash call with a flag") << "K5A/B /M" << "K5A/B" << "M" << "";
+    QTest::newRow("slash call with flags run together") << "K5A/B /MT" << "K5A/B" << "MT" << "";
+    QTest::newRow("slash call relayed") << "K5A/B /R W1XYZ" << "K5A/B" << "R W1XYZ" << "";
+    QTest::newRow("tab before the flag") << "K5A/B\t/S" << "K5A/B" << "S" << "";
+    QTest::newRow("slash call, unknown flag") << "K5A/B /X" << "K5A/B" << "" << "UNKNOWN FLAG /X";
     QTest::newRow("relay") << "K5ABC /R W1XYZ" << "K5ABC" << "R W1XYZ" << "";
     QTest::newRow("relay run together") << "K5ABC /RW1XYZ" << "K5ABC" << "R W1XYZ" << "";
     QTest::newRow("relay among flags") << "K5ABC /MR W1XYZ /T" << "K5ABC" << "MRT W1XYZ" << "";
