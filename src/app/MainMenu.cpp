@@ -44,8 +44,8 @@ MainMenu::MainMenu(QMainWindow *window)
     saveLog = addEntry(fileMenu, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     saveLogAs = addEntry(fileMenu, "mnuFileSaveAs", QStringLiteral("Sa&ve As..."), QKeySequence(Qt::CTRL | Qt::Key_V));
     exportCsv = addEntry(fileMenu, "mnuFileExportCsv", QStringLiteral("&Export CSV..."));
-    exportIcs309 = addEntry(fileMenu, "mnuFileExportIcs309", QStringLiteral("Export &ICS-309..."));
-    exportAdif = addEntry(fileMenu, "mnuFileExportAdif", QStringLiteral("Export A&DIF..."));
+    exportIcs309 = addEntry(fileMenu, "mnuFileExportIcs309", QStringLiteral("Export I&CS-309..."));
+    exportAdif = addEntry(fileMenu, "mnuFileExportAdif", QStringLiteral("Export &ADIF..."));
     importLogs = addEntry(fileMenu, "mnuFileImportLogs", QStringLiteral("&Import Session Logs..."));
     fileMenu->addSeparator();
     displayDatabase = addEntry(fileMenu, "mnuFileDisplayDatabase", QStringLiteral("&Display Database"));
@@ -56,39 +56,39 @@ MainMenu::MainMenu(QMainWindow *window)
     addMember = addEntry(editMenu, "mnuEditAdd", QStringLiteral("&Add"), QKeySequence(Qt::CTRL | Qt::Key_A));
     deleteMember = addEntry(editMenu, "mnuEditDelete", QStringLiteral("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D));
     editMember = addEntry(editMenu, "mnuEditEdit", QStringLiteral("&Edit"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    changeNetManager = addEntry(editMenu, "mnuChgCtl", QStringLiteral("Change Net Ctl/Mgr"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    changeCallSign = addEntry(editMenu, "mnuChgCall", QStringLiteral("Change CallSign"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    changeNetManager = addEntry(editMenu, "mnuChgCtl", QStringLiteral("Change &Net Ctl/Mgr"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    changeCallSign = addEntry(editMenu, "mnuChgCall", QStringLiteral("C&hange CallSign"), QKeySequence(Qt::CTRL | Qt::Key_F));
     // The flag keys act on the selected station, or on the last one entered.
     editMenu->addSeparator();
     flagMobile = addEntry(editMenu, "mnuFlagMobile", QStringLiteral("&Mobile"), QKeySequence(Qt::Key_F2));
     flagShortTime = addEntry(editMenu, "mnuFlagShortTime", QStringLiteral("&Short Time"), QKeySequence(Qt::Key_F3));
-    flagRelay = addEntry(editMenu, "mnuFlagRelay", QStringLiteral("Re&layed (by the call in the box)"), QKeySequence(Qt::Key_F4));
+    flagRelay = addEntry(editMenu, "mnuFlagRelay", QStringLiteral("&Relayed (by the call in the box)"), QKeySequence(Qt::Key_F4));
     flagTraffic = addEntry(editMenu, "mnuFlagTraffic", QStringLiteral("Has &Traffic"), QKeySequence(Qt::Key_F5));
     editMenu->addSeparator();
     lastCall = addEntry(editMenu, "mnuLastCall", QStringLiteral("Last &Call"), QKeySequence(Qt::Key_F11));
 
     formatMenu = addMenu(bar, "mnuFormat", QStringLiteral("F&ormat"));
-    formatControlsMenu = formatMenu->addMenu(QStringLiteral("CONTROLS"));
+    formatControlsMenu = formatMenu->addMenu(QStringLiteral("&CONTROLS"));
     formatControlsMenu->setObjectName(QStringLiteral("mnuFormatControls"));
     formatControlsFont = addEntry(formatControlsMenu, "mnuFormatControlsFont", QStringLiteral("Fo&nt"), QKeySequence(Qt::CTRL | Qt::Key_N));
     formatControlsFontColour = addEntry(formatControlsMenu, "mnuFormatControlsColor", QStringLiteral("Font Co&lor"), QKeySequence(Qt::CTRL | Qt::Key_L));
     formatControlsBackground = addEntry(formatControlsMenu, "mnuFormatControlsBackgroundColor", QStringLiteral("Backg&round Color"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    formatFormMenu = formatMenu->addMenu(QStringLiteral("FORM"));
+    formatFormMenu = formatMenu->addMenu(QStringLiteral("&FORM"));
     formatFormMenu->setObjectName(QStringLiteral("mnuFormatForm"));
-    formatFormFont = addEntry(formatFormMenu, "mnuFormatFormFont", QStringLiteral("Font"));
-    formatFormFontColour = addEntry(formatFormMenu, "mnuFormatFormFontColor", QStringLiteral("Font Color"));
-    formatFormBackground = addEntry(formatFormMenu, "mnuFormatFormBackgroundColor", QStringLiteral("Background Color"));
-    formatFormLineColour = addEntry(formatFormMenu, "mnuFormatFormLineColor", QStringLiteral("Line Color"));
-    formatFormDataMenu = formatMenu->addMenu(QStringLiteral("FormData"));
+    formatFormFont = addEntry(formatFormMenu, "mnuFormatFormFont", QStringLiteral("&Font"));
+    formatFormFontColour = addEntry(formatFormMenu, "mnuFormatFormFontColor", QStringLiteral("Font &Color"));
+    formatFormBackground = addEntry(formatFormMenu, "mnuFormatFormBackgroundColor", QStringLiteral("&Background Color"));
+    formatFormLineColour = addEntry(formatFormMenu, "mnuFormatFormLineColor", QStringLiteral("&Line Color"));
+    formatFormDataMenu = formatMenu->addMenu(QStringLiteral("Form&Data"));
     formatFormDataMenu->setObjectName(QStringLiteral("mnuFormatFormData"));
-    formatFormDataFont = addEntry(formatFormDataMenu, "mnuFormatFormDataFont", QStringLiteral("Font"));
-    formatFormDataFontColour = addEntry(formatFormDataMenu, "mnuFormatFormDataFontColor", QStringLiteral("Font Color"));
-    formatMemberColour = addEntry(formatFormDataMenu, "mnuFormatFormDataMemberColor", QStringLiteral("Member Color"));
-    formatPreambleMenu = formatMenu->addMenu(QStringLiteral("Preamble"));
+    formatFormDataFont = addEntry(formatFormDataMenu, "mnuFormatFormDataFont", QStringLiteral("&Font"));
+    formatFormDataFontColour = addEntry(formatFormDataMenu, "mnuFormatFormDataFontColor", QStringLiteral("Font &Color"));
+    formatMemberColour = addEntry(formatFormDataMenu, "mnuFormatFormDataMemberColor", QStringLiteral("&Member Color"));
+    formatPreambleMenu = formatMenu->addMenu(QStringLiteral("&Preamble"));
     formatPreambleMenu->setObjectName(QStringLiteral("mnuFormatPreamble"));
-    formatPreambleFont = addEntry(formatPreambleMenu, "mnuFormatPreambleFont", QStringLiteral("Font"));
-    formatPreambleFontColour = addEntry(formatPreambleMenu, "mnuFormatPreambleFontColor", QStringLiteral("Font Color"));
-    formatPreambleSaveChanges = addEntry(formatPreambleMenu, "mnuFormatPreambleSaveChanges", QStringLiteral("Save Changes"),
+    formatPreambleFont = addEntry(formatPreambleMenu, "mnuFormatPreambleFont", QStringLiteral("&Font"));
+    formatPreambleFontColour = addEntry(formatPreambleMenu, "mnuFormatPreambleFontColor", QStringLiteral("Font &Color"));
+    formatPreambleSaveChanges = addEntry(formatPreambleMenu, "mnuFormatPreambleSaveChanges", QStringLiteral("&Save Changes"),
                                          QKeySequence(Qt::ALT | Qt::Key_Backspace));
 
     reportsMenu = addMenu(bar, "mnuReports", QStringLiteral("&Reports"));
@@ -103,13 +103,13 @@ MainMenu::MainMenu(QMainWindow *window)
     trafficList = addEntry(viewMenu, "mnuViewTraffic", QStringLiteral("&Traffic List"), QKeySequence(Qt::Key_F12));
 
     optionsMenu = addMenu(bar, "mnuOptions", QStringLiteral("&Options"));
-    disableEnterKeyDing = addOption(optionsMenu, "mnuOptionsDisableEnterKeyDing", QStringLiteral("Disable Enter key Ding"));
-    disableAutoInsert = addOption(optionsMenu, "mnuOptionsDisableAutoInsert", QStringLiteral("Disable Auto Call Insert"));
-    disableWindowFlash = addOption(optionsMenu, "mnuOptionsDisableWindowFlash", QStringLiteral("Disable Window Flash"));
+    disableEnterKeyDing = addOption(optionsMenu, "mnuOptionsDisableEnterKeyDing", QStringLiteral("Disable &Enter key Ding"));
+    disableAutoInsert = addOption(optionsMenu, "mnuOptionsDisableAutoInsert", QStringLiteral("Disable &Auto Call Insert"));
+    disableWindowFlash = addOption(optionsMenu, "mnuOptionsDisableWindowFlash", QStringLiteral("Disable &Window Flash"));
     optionsMenu->addSeparator();
     netHistory = addEntry(optionsMenu, "mnuOptionsNetHistory", QStringLiteral("Net &History..."));
     radio = addEntry(optionsMenu, "mnuOptionsRadio", QStringLiteral("&Radio..."));
-    changeQrzLogin = addOption(optionsMenu, "mnuOptionsChangeQRZLogin", QStringLiteral("Change QRZ Login"));
+    changeQrzLogin = addOption(optionsMenu, "mnuOptionsChangeQRZLogin", QStringLiteral("Change &QRZ Login"));
 
     helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
     about = addEntry(helpMenu, "mnuHelpAbout", QStringLiteral("A&bout"), QKeySequence(Qt::CTRL | Qt::Key_B));

@@ -15,6 +15,7 @@
 #include "rig/RigSettings.h"
 #include "roster/StatusText.h"
 #include "traffic/TrafficWindow.h"
+#include "widgets/MenuLetters.h"
 #include "widgets/WideCaretLineEdit.h"
 
 #include <QAction>
@@ -88,7 +89,9 @@ void NetTrafficParts::addClubFlagKeys()
     const QList<FlagMeaning> &club = flags_->clubFlags().clubFlags();
     for (int i = 0; i < club.size(); ++i) {
         const FlagMeaning flag = club.at(i);
-        auto *action = new QAction(QStringLiteral("%1 (/%2)").arg(flag.meaning, flag.code), sources_.menu.editMenu);
+        QMenu *menu = sources_.menu.editMenu;
+        auto *action = new QAction(MenuLetters::withFreeLetter(*menu, QStringLiteral("%1 (/%2)").arg(flag.meaning, flag.code)),
+                                   menu);
         action->setObjectName(QStringLiteral("mnuFlagClub") + flag.code);
         if (i < ClubFlagKeys)
             action->setShortcut(QKeySequence(Qt::Key(Qt::Key_F6 + i)));

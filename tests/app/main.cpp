@@ -1,5 +1,6 @@
 #include "AppearanceTest.h"
 #include "FormatCommandsTest.h"
+#include "MainMenuTest.h"
 #include "MainWindowLayoutTest.h"
 #include "NetCsvExportTest.h"
 #include "NetHistoryTest.h"
@@ -25,6 +26,6 @@ int main(int argc, char *argv[])
         !home.isEmpty())
         return NetJournalWindowTest::runNetToBeKilled(home);
     return runTests<StartupTest, NetManagerTest, ProgramEndTest, AppearanceTest, WholeNetTest, SettingsFileTest,
-                    SessionCommandsTest, MainWindowLayoutTest, FormatCommandsTest, NetJournalWindowTest,
+                    SessionCommandsTest, MainWindowLayoutTest, MainMenuTest, FormatCommandsTest, NetJournalWindowTest,
                     NetCsvExportTest, NetHistoryTest, NetExportTest>(argc, argv);
 }
