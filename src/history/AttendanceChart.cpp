@@ -1,11 +1,12 @@
 #include "AttendanceChart.h"
 
+#include "AttendanceTicks.h"
 #include "widgets/NamedWidgets.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
-#include <QDateTimeAxis>
 #include <QEvent>
 #include <QLabel>
 #include <QLineSeries>
@@ -31,6 +32,14 @@ int tickStep(int highest)
     return int(10 * power);
 }
 
+// The axis draws its labels as rich text: a label of two lines is centred under its tick.
+QString axisLabel(const QString &label)
+{
+    if (!label.contains(u'\n'))
+        return label;
+    return QStringLiteral("<p align=center>%1</p>").arg(label.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+}
+
 QString pointText(const QPointF &point)
 {
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(point.x()));
@@ -47,8 +56,9 @@ AttendanceChart::AttendanceChart(QWidget *parent)
     series_ = new QLineSeries;
     series_->setName(QStringLiteral("Check-ins"));
     series_->setPointsVisible(true);
-    days_ = new QDateTimeAxis;
-    days_->setFormat(QStringLiteral("yyyy-MM-dd"));
+    // A date axis spaces its ticks evenly whatever the dates; these are placed by hand.
+    days_ = new QCategoryAxis;
+    days_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     days_->setTitleText(QStringLiteral("Day of the net"));
     checkins_ = new QValueAxis;
     checkins_->setLabelFormat(QStringLiteral("%.0f"));
@@ -136,9 +146,18 @@ void AttendanceChart::fitAxes(const QList<NetAttendance> &nets)
     // chart's edges; a single net stands in the middle of three days.
     const qint64 span = earliest->startedAt.secsTo(latest->startedAt);
     const qint64 margin = std::max<qint64>(24 * 60 * 60, span / 40);
-    days_->setRange(earliest->startedAt.addSecs(-margin), latest->startedAt.addSecs(margin));
-    const qint64 shownDays = (span + 2 * margin) / (24 * 60 * 60);
-    days_->setTickCount(int(std::clamp<qint64>(shownDays + 1, 3, 7)));
+    const QDateTime from = earliest->startedAt.addSecs(-margin);
+    const QDateTime to = latest->startedAt.addSecs(margin);
+    QList<QDateTime> starts;
+    for (const NetAttendance &net : nets)
+        starts.append(net.startedAt);
+    std::sort(starts.begin(), starts.end());
+    for (const QString &label : days_->categoriesLabels())
+        days_->remove(label);
+    days_->setStartValue(qreal(from.toMSecsSinceEpoch()));
+    for (const AttendanceTick &tick : AttendanceTicks::forNets(starts, from, to))
+        days_->append(axisLabel(tick.label), qreal(tick.at.toMSecsSinceEpoch()));
+    days_->setRange(qreal(from.toMSecsSinceEpoch()), qreal(to.toMSecsSinceEpoch()));
 
     const int highest = std::max_element(nets.begin(), nets.end(), [](const NetAttendance &a, const NetAttendance &b) {
                             return a.checkins < b.checkins;

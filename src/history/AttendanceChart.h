@@ -6,14 +6,15 @@
 
 class QChart;
 class QChartView;
-class QDateTimeAxis;
+class QCategoryAxis;
 class QLabel;
 class QLineSeries;
 class QStackedWidget;
 class QValueAxis;
 
 // The check-ins of each net of a period over time, under a line that counts the nets and
-// gives the average; a period without nets says so in place of an empty chart.
+// gives the average; a period without nets says so in place of an empty chart. The time
+// axis is labelled on the nets' own days, or on month starts over a long period.
 class AttendanceChart : public QWidget
 {
     Q_OBJECT
@@ -39,6 +40,6 @@ private:
     QLabel *empty_;
     QChart *chart_;
     QLineSeries *series_;
-    QDateTimeAxis *days_;
+    QCategoryAxis *days_;
     QValueAxis *checkins_;
 };

@@ -1,4 +1,5 @@
 #include "AttendancePeriodTest.h"
+#include "AttendanceTicksTest.h"
 #include "AttendanceWindowTest.h"
 #include "HistoryDatabaseTest.h"
 #include "HistorySettingsTest.h"
@@ -17,5 +18,5 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], "--start-postgres-and-die") == 0)
         return PostgresServerTest::startServerAndDie();
     return runTests<AttendancePeriodTest, SqliteHistoryTest, PostgresServerTest, PostgresHistoryTest, AttendanceWindowTest,
-                    RollCallTest, RollCallWindowTest, HistorySettingsTest, HistorySettingsServerTest>(argc, argv);
+                    AttendanceTicksTest, RollCallTest, RollCallWindowTest, HistorySettingsTest, HistorySettingsServerTest>(argc, argv);
 }
