@@ -1,5 +1,6 @@
 #include "RigctldReader.h"
 
+#include "HamlibLibrary.h"
 #include "RadioMode.h"
 
 #include <QMutex>
@@ -7,8 +8,6 @@
 #include <QStringList>
 #include <QTcpSocket>
 #include <QThread>
-
-#include <hamlib/rig.h>
 
 #include <clocale>
 #include <cmath>
@@ -23,9 +22,9 @@ constexpr int pauseAfterProbeMs = 50;
 
 // Hamlib 4.5's rigerror() puts its recent debug lines before the message itself, which
 // is the last line.
-QString hamlibError(int code)
+QString hamlibError(const HamlibLibrary &hamlib, int code)
 {
-    const QStringList lines = QString::fromLocal8Bit(rigerror(code)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromLocal8Bit(hamlib.errorText(code)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lines.isEmpty() ? QStringLiteral("error %1").arg(code) : lines.last().trimmed();
 }
 
@@ -38,9 +37,9 @@ void keepNumbersInTheCLocale()
         std::setlocale(LC_NUMERIC, "C");
 }
 
-bool configure(RIG *rig, const char *name, const QString &value)
+bool configure(const HamlibLibrary &hamlib, RIG *rig, const char *name, const QString &value)
 {
-    return rig_set_conf(rig, rig_token_lookup(rig, name), value.toLocal8Bit().constData()) == RIG_OK;
+    return hamlib.setConf(rig, hamlib.tokenLookup(rig, name), value.toLocal8Bit().constData()) == RIG_OK;
 }
 
 } // namespace
@@ -73,17 +72,17 @@ std::optional<RadioReading> RigctldReader::read(QString *error)
     freq_t frequency = 0;
     rmode_t mode = RIG_MODE_NONE;
     pbwidth_t width = 0;
-    int result = rig_get_freq(rig_, RIG_VFO_CURR, &frequency);
+    int result = hamlib_->getFreq(rig_, RIG_VFO_CURR, &frequency);
     const bool gotFrequency = result == RIG_OK;
     if (gotFrequency)
-        result = rig_get_mode(rig_, RIG_VFO_CURR, &mode, &width);
+        result = hamlib_->getMode(rig_, RIG_VFO_CURR, &mode, &width);
     if (result != RIG_OK) {
         *error = QStringLiteral("The radio did not tell its %1 through rigctld at %2: %3.")
-                     .arg(gotFrequency ? QStringLiteral("mode") : QStringLiteral("frequency"), address(), hamlibError(result));
+                     .arg(gotFrequency ? QStringLiteral("mode") : QStringLiteral("frequency"), address(), hamlibError(*hamlib_, result));
         disconnect();
         return std::nullopt;
     }
-    return RadioReading{qint64(std::llround(frequency)), RadioMode::adifModeOf(QString::fromLatin1(rig_strrmode(mode))), true};
+    return RadioReading{qint64(std::llround(frequency)), RadioMode::adifModeOf(QString::fromLatin1(hamlib_->modeName(mode))), true};
 }
 
 // Hamlib connects without a time limit, which for a host that is switched off can be
@@ -103,28 +102,32 @@ bool RigctldReader::answers(QString *error) const
 
 bool RigctldReader::connect(QString *error)
 {
+    hamlib_ = HamlibLibrary::load(error);
+    if (!hamlib_)
+        return false;
     keepNumbersInTheCLocale();
-    rig_set_debug(RIG_DEBUG_NONE);
-    rig_ = rig_init(RIG_MODEL_NETRIGCTL);
+    hamlib_->setDebug(RIG_DEBUG_NONE);
+    rig_ = hamlib_->init(RIG_MODEL_NETRIGCTL);
     if (!rig_) {
         *error = QStringLiteral("Hamlib has no network rig to reach rigctld at %1.").arg(address());
         return false;
     }
-    if (!configure(rig_, "rig_pathname", address()) || !configure(rig_, "timeout", QString::number(timeoutMs_))
-        || !configure(rig_, "retry", QStringLiteral("0"))) {
+    if (!configure(*hamlib_, rig_, "rig_pathname", address())
+        || !configure(*hamlib_, rig_, "timeout", QString::number(timeoutMs_))
+        || !configure(*hamlib_, rig_, "retry", QStringLiteral("0"))) {
         *error = QStringLiteral("Hamlib does not take the settings for rigctld at %1.").arg(address());
-        rig_cleanup(rig_);
+        hamlib_->cleanup(rig_);
         rig_ = nullptr;
         return false;
     }
-    if (const int opened = rig_open(rig_); opened != RIG_OK) {
-        *error = QStringLiteral("rigctld at %1 could not be reached: %2.").arg(address(), hamlibError(opened));
-        rig_cleanup(rig_);
+    if (const int opened = hamlib_->open(rig_); opened != RIG_OK) {
+        *error = QStringLiteral("rigctld at %1 could not be reached: %2.").arg(address(), hamlibError(*hamlib_, opened));
+        hamlib_->cleanup(rig_);
         rig_ = nullptr;
         return false;
     }
     // Hamlib would answer from what it was told a moment ago: a read asks the radio.
-    rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
+    hamlib_->setCacheTimeout(rig_, HAMLIB_CACHE_ALL, 0);
     return true;
 }
 
@@ -132,7 +135,7 @@ void RigctldReader::disconnect()
 {
     if (!rig_)
         return;
-    rig_close(rig_);
-    rig_cleanup(rig_);
+    hamlib_->close(rig_);
+    hamlib_->cleanup(rig_);
     rig_ = nullptr;
 }

@@ -6,14 +6,15 @@
 
 #include <optional>
 
+class HamlibLibrary;
 struct s_rig;
 
 // Reads the radio's frequency and mode through a running rigctld, with Hamlib's network
-// rig. The connection made for the first read serves the next ones; after a failed read
-// the next makes it anew. A read blocks for up to a few times the timeout (longer only
-// while a host name is looked up), so it never runs on the window's thread; one reader
-// serves one thread at a time. Hamlib keeps state for the whole process, so the reads of
-// all readers take turns.
+// rig (Hamlib itself is loaded at the first connection). The connection made for the
+// first read serves the next ones; after a failed read the next makes it anew. A read
+// blocks for up to a few times the timeout (longer only while a host name is looked up),
+// so it never runs on the window's thread; one reader serves one thread at a time. Hamlib
+// keeps state for the whole process, so the reads of all readers take turns.
 class RigctldReader
 {
 public:
@@ -42,4 +43,5 @@ private:
     int port_;
     int timeoutMs_;
     s_rig *rig_ = nullptr;   // open while connected
+    const HamlibLibrary *hamlib_ = nullptr;   // loaded at the first connection
 };

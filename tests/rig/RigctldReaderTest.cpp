@@ -2,6 +2,7 @@
 
 #include "rig/RigctldReader.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -11,6 +12,12 @@ QString address(const QString &host, int port)
     return QStringLiteral("%1:%2").arg(host).arg(port);
 }
 
+bool hamlibMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libhamlib.so");
+}
+
 } // namespace
 
 void RigctldReaderTest::initTestCase()
@@ -18,6 +25,18 @@ void RigctldReaderTest::initTestCase()
     if (!RigctldServer::isInstalled())
         QSKIP("rigctld is not installed (Debian package libhamlib-utils): run scripts/install-deps test");
     QVERIFY2(server_.start(), qPrintable(server_.errorString()));
+}
+
+// Runs before any other read of this program's: a program that never reads its radio
+// never carries Hamlib.
+void RigctldReaderTest::hamlibIsLoadedAtTheFirstRead()
+{
+    QVERIFY(!hamlibMapped());
+    RigctldReader reader(server_.host(), server_.port());
+    QVERIFY(!hamlibMapped());
+    QString error;
+    QVERIFY2(reader.read(&error).has_value(), qPrintable(error));
+    QVERIFY(hamlibMapped());
 }
 
 void RigctldReaderTest::readsWhatTheRadioIsTunedTo_data()

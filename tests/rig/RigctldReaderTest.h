@@ -11,6 +11,7 @@ class RigctldReaderTest : public QObject
 
 private slots:
     void initTestCase();
+    void hamlibIsLoadedAtTheFirstRead();
     void readsWhatTheRadioIsTunedTo_data();
     void readsWhatTheRadioIsTunedTo();
     void silentPortIsNamedInTheError();
