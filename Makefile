@@ -4,6 +4,8 @@
 # two for installing:
 #   make install PREFIX=...  install the optimised program (default prefix /usr/local)
 #   make package             build a Debian package in build/package/ (make test builds and checks it too)
+# one for checking the README's steps on a brand-new machine (make test ends with it):
+#   make check-fresh-machine  make run, make package and installing the package in a fresh Debian 12 root
 # and two more for measuring:
 #   make bench  run the benchmarks on an optimised build
 #   make fuzz   run the fuzzers (member file, RTF reader, settings file, session log, journal) for a minute each
@@ -16,7 +18,7 @@ PACKAGE_DIR := build/package
 PREFIX      ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps deps-run deps-package run build install package check-package test bench fuzz clean
+.PHONY: deps deps-run deps-package run build install package check-package check-fresh-machine test bench fuzz clean
 
 # make run installs only what building and running need; make test all the rest.
 deps-run:
@@ -46,6 +48,12 @@ package: deps-package build
 check-package: deps package
 	bash scripts/check-package $(PACKAGE_DIR)/kestrelo-net_*.deb
 
+# make run, make package and the package's install on a brand-new Debian 12 machine: a fresh
+# root with only make and git, kept in /var/cache/kestrelo-fresh-root between runs. This
+# machine has every package already, so a missing install step would pass unseen here.
+check-fresh-machine: deps
+	bash scripts/check-fresh-machine
+
 # The test build uses clang so that the fuzz target builds beside the tests,
 # and AddressSanitizer with UndefinedBehaviorSanitizer so a memory fault fails the run;
 # the benchmarks build there too and run once, briefly, so they keep up with the code.
@@ -54,6 +62,7 @@ test: deps
 	cmake --build $(TEST_DIR)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure
 	$(MAKE) check-package
+	$(MAKE) check-fresh-machine
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRELO_BENCH=ON
