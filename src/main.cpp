@@ -73,12 +73,15 @@ int main(int argc, char *argv[])
     answerTextOptions(argc, argv);
     if (!HomeFolder::settle())
         return 1;
-    if (const QString problem = DisplayCheck::problem(argumentsOf(argc, argv)); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    DisplayCheck display(argumentsOf(argc, argv));
+    if (!display.problem().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(display.problem()));
         return 1;
     }
 
     QApplication app(argc, argv);
+    // Qt holds a connection of its own now, so letting the check's go cannot leave the X server empty.
+    display.release();
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);   // an unknown option ends here, with its name on standard error

@@ -5,8 +5,6 @@
 
 #include <X11/Xlib.h>
 
-namespace DisplayCheck {
-
 namespace {
 
 // The value of a window-system option given as "-name value" or "--name=value".
@@ -24,15 +22,6 @@ QString optionValue(const QStringList &arguments, const QString &name)
     return {};
 }
 
-bool canOpenX11(const QString &display)
-{
-    Display *connection = XOpenDisplay(display.isEmpty() ? nullptr : display.toLocal8Bit().constData());
-    if (!connection)
-        return false;
-    XCloseDisplay(connection);
-    return true;
-}
-
 bool hasWaylandSocket()
 {
     const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
@@ -44,7 +33,24 @@ bool hasWaylandSocket()
 
 } // namespace
 
-QString problem(const QStringList &arguments)
+DisplayCheck::DisplayCheck(const QStringList &arguments)
+{
+    problem_ = findProblem(arguments);
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    release();
+}
+
+void DisplayCheck::release()
+{
+    if (held_)
+        XCloseDisplay(held_);
+    held_ = nullptr;
+}
+
+QString DisplayCheck::findProblem(const QStringList &arguments)
 {
     QString platforms = optionValue(arguments, QStringLiteral("platform"));
     if (platforms.isEmpty())
@@ -59,7 +65,9 @@ QString problem(const QStringList &arguments)
     for (const QString &name : names) {
         const QString plugin = name.section(u':', 0, 0);
         if (plugin == QLatin1String("xcb")) {
-            if (!x11Display.isEmpty() && canOpenX11(x11Display))
+            if (!x11Display.isEmpty())
+                held_ = XOpenDisplay(x11Display.toLocal8Bit().constData());
+            if (held_)
                 return {};
         } else if (plugin.startsWith(QLatin1String("wayland"))) {
             if (hasWaylandSocket())
@@ -75,5 +83,3 @@ QString problem(const QStringList &arguments)
                           "\"%1\" cannot be reached.")
         .arg(x11Display.isEmpty() ? qEnvironmentVariable("WAYLAND_DISPLAY") : x11Display);
 }
-
-} // namespace DisplayCheck

@@ -1,4 +1,6 @@
-// The keyboard lock test against a real X server; ctest runs it under xvfb-run.
+// The tests against a real X server (the keyboard locks, the display check); ctest runs
+// them under xvfb-run.
+#include "DisplayCheckTest.h"
 #include "KeyboardLocksTest.h"
 #include "TestHome.h"
 
@@ -7,5 +9,5 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    return runTests<X11KeyboardLocksTest>(argc, argv);
+    return runTests<X11KeyboardLocksTest, DisplayCheckTest>(argc, argv);
 }
