@@ -4,6 +4,7 @@
 #include "NetIdentity.h"
 #include "NetInfoPanel.h"
 #include "NetManagerDialog.h"
+#include "platform/WindowHold.h"
 #include "report/ReportEditorDialog.h"
 #include "report/ReportWindow.h"
 
@@ -47,7 +48,7 @@ void CompanionWindows::openNetManagerFromMenu()
     }
     NetManagerDialog dialog(identity_, services_.settings, screen_, !netInfo_.netManager().isEmpty(), &window_);
     connect(&dialog, &NetManagerDialog::managerChanged, this, &CompanionWindows::showManager);
-    dialog.exec();
+    WindowHold::exec(dialog);
     // Back to the control that had the focus before the menu opened the dialog.
     window_.activateWindow();
 }
@@ -82,7 +83,7 @@ void CompanionWindows::showMonthlyReport()
 void CompanionWindows::openReportEditor()
 {
     ReportEditorDialog editor(services_.settings, services_.dialogs, &window_);
-    editor.exec();
+    WindowHold::exec(editor);
     if (reportWindow_)
         reportWindow_->readFigures();
     window_.activateWindow();

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyboardLocks.h"
+#include "platform/WindowHold.h"
 #include "widgets/BoundedLabel.h"
 
 #include <QCloseEvent>
@@ -166,7 +167,7 @@ void SplashWindow::askOperator(const QString &name, const QString &call)
 {
     OperatorDialog dialog(identity_, services_.settings, QSize(values_.screenWidthPx, values_.screenHeightPx));
     dialog.showOperator(name, call);
-    dialog.exec();
+    WindowHold::exec(dialog);
 }
 
 void SplashWindow::showSaying()

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/WindowHold.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -87,7 +88,7 @@ std::optional<Ics309Header> Ics309Dialog::ask(QWidget *parent, Dialogs &dialogs,
                                               const HistoryNet &net, const QString &netName, const QDateTime &now)
 {
     Ics309Dialog dialog(store, net, netName, now, parent);
-    if (dialogs.freeText([&dialog] { return dialog.exec(); }) != QDialog::Accepted)
+    if (dialogs.freeText([&dialog] { return WindowHold::exec(dialog); }) != QDialog::Accepted)
         return std::nullopt;
     return dialog.header();
 }

@@ -1,6 +1,7 @@
 #include "HistorySettingsDialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/WindowHold.h"
 
 #include "HistoryDatabase.h"
 #include "HistorySettings.h"
@@ -55,7 +56,7 @@ std::optional<HistoryLocation> HistorySettingsDialog::choose(QWidget *parent, Di
 {
     HistorySettingsDialog dialog(current, parent);
     // A file name, a user and a password are typed as the operator types them, case and all.
-    if (dialogs.freeText([&dialog] { return dialog.exec(); }) != QDialog::Accepted)
+    if (dialogs.freeText([&dialog] { return WindowHold::exec(dialog); }) != QDialog::Accepted)
         return std::nullopt;
     return dialog.location();
 }

@@ -12,8 +12,9 @@ class QWidget;
 // The questions and notices the program puts to the operator, and the choosers it offers
 // (files, fonts, colours). Every box names its buttons, its icon and its default button; a
 // box without a title of its own carries the program's title. A chooser opens on the
-// value it is given and answers nothing when the operator cancels. Tests answer through
-// a scripted stand-in.
+// value it is given and answers nothing when the operator cancels. While a box or chooser
+// is open its parent's window is held (WindowHold): closed behind it, the window goes only
+// after the caller has had the answer. Tests answer through a scripted stand-in.
 class Dialogs
 {
 public:

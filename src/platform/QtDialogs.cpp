@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "WindowHold.h"
+
 #include <QFileDialog>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -58,7 +60,7 @@ Dialogs::Button QtDialogs::message(QWidget *parent, const QString &title, const 
                 push->setAutoDefault(false);
         }
     }
-    switch (box.exec()) {
+    switch (WindowHold::exec(box)) {
     case QMessageBox::Yes: return Button::Yes;
     case QMessageBox::No: return Button::No;
     case QMessageBox::Ok: return Button::Ok;
@@ -70,7 +72,7 @@ namespace {
 
 std::optional<QString> chosenFile(QFileDialog &dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (WindowHold::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -108,6 +110,7 @@ std::optional<QString> QtDialogs::saveFileName(QWidget *parent, const QString &t
 
 std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial)
 {
+    const WindowHold hold(parent);
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, initial, parent);
     if (!chosen)
@@ -117,6 +120,7 @@ std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial
 
 std::optional<QColor> QtDialogs::chooseColour(QWidget *parent, const QColor &initial)
 {
+    const WindowHold hold(parent);
     // An invalid colour is the dialog's answer to Cancel.
     const QColor colour = QColorDialog::getColor(initial, parent);
     if (!colour.isValid())

@@ -2,7 +2,8 @@
 
 #include "Dialogs.h"
 
-// Dialogs as the standard Qt message boxes, file, font and colour dialogs.
+// Dialogs as the standard Qt message boxes, file, font and colour dialogs, each run under
+// a WindowHold on its parent.
 class QtDialogs : public Dialogs
 {
 public:

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/WindowHold.h"
 #include "widgets/DocumentPrinter.h"
 #include "widgets/NamedWidgets.h"
 
@@ -95,7 +96,7 @@ void ReportWindow::confirmMonth()
     if (answer != Dialogs::Button::No)
         return;
     MonthDialog chooser(this);
-    chooser.exec();
+    WindowHold::exec(chooser);
     // Closed without a choice, the month stays.
     if (chooser.chosenMonth())
         reportMonth_ = ReportMonth::nameOf(chooser.chosenMonth());

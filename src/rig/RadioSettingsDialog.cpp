@@ -4,6 +4,7 @@
 #include "FrequencyText.h"
 #include "RadioMode.h"
 #include "RadioService.h"
+#include "platform/WindowHold.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +57,7 @@ RadioSettingsDialog::RadioSettingsDialog(const RigSettings &current, RadioServic
 std::optional<RigSettings> RadioSettingsDialog::choose(QWidget *parent, const RigSettings &current, RadioService &radio)
 {
     RadioSettingsDialog dialog(current, radio, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (WindowHold::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.settings();
 }

@@ -1,5 +1,7 @@
 #include "JoinNetDialog.h"
 
+#include "platform/WindowHold.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -49,7 +51,7 @@ std::optional<SharedNetInfo> JoinNetDialog::chosen() const
 std::optional<SharedNetInfo> JoinNetDialog::choose(QWidget *parent, const QList<SharedNetInfo> &nets, const QString &server)
 {
     JoinNetDialog dialog(nets, server, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (WindowHold::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosen();
 }

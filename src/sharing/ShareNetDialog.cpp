@@ -1,6 +1,7 @@
 #include "ShareNetDialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/WindowHold.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -45,7 +46,7 @@ std::optional<QString> ShareNetDialog::choose(QWidget *parent, Dialogs &dialogs,
                                               const QString &server)
 {
     ShareNetDialog dialog(proposed, server, parent);
-    if (dialogs.freeText([&dialog] { return dialog.exec(); }) != QDialog::Accepted || dialog.name().isEmpty())
+    if (dialogs.freeText([&dialog] { return WindowHold::exec(dialog); }) != QDialog::Accepted || dialog.name().isEmpty())
         return std::nullopt;
     return dialog.name();
 }

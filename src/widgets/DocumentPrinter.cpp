@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileName.h"
 #include "platform/PdfFileWriter.h"
+#include "platform/WindowHold.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -20,7 +21,7 @@ DocumentPrinter::~DocumentPrinter() = default;
 bool DocumentPrinter::print(QWidget *parent, const QString &what, const Draw &draw)
 {
     QPrintDialog dialog(printer_.get(), parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (WindowHold::exec(dialog) != QDialog::Accepted)
         return false;
     if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
         printer_->setOutputFileName(FileName::withoutControlCharacters(printer_->outputFileName()));

@@ -1,9 +1,12 @@
 #include "NetReportWindowTest.h"
 
+#include "CloseBehindDialog.h"
 #include "ExportNets.h"
 #include "FileSizeLimit.h"
 #include "ModalDialog.h"
 #include "TestHome.h"
+#include "app/MainMenu.h"
+#include "app/NetExportCommands.h"
 #include "exports/NetReport.h"
 #include "exports/NetReportWindow.h"
 #include "platform/FileSizeSignal.h"
@@ -11,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -138,4 +143,41 @@ void NetReportWindowTest::closes()
     QVERIFY(fixture.window->isVisible());
     QTest::mouseClick(fixture.button("closeButton"), Qt::LeftButton);
     QVERIFY(!fixture.window->isVisible());
+}
+
+void NetReportWindowTest::closedWhilePrintDialogRuns_data()
+{
+    QTest::addColumn<CloseRoute>("route");
+    QTest::newRow("closed") << CloseRoute::Close;
+    QTest::newRow("Close pressed by a screen reader") << CloseRoute::AccessibleCloseButton;
+}
+
+// Reports > Net Report's window is deleted when closed. A close behind its print dialog,
+// in the dialog's event loop, hides it at once; it goes only once the print is done.
+void NetReportWindowTest::closedWhilePrintDialogRuns()
+{
+    QFETCH(CloseRoute, route);
+    TestHome home;
+    AppServices services = home.services();
+    QMainWindow mainWindow;
+    MainMenu menu(&mainWindow);
+    NetExportCommands commands(services, {menu, mainWindow, [] { return ExportNets::dorvaNet(); }, QStringLiteral("DORVA"),
+                                          QStringLiteral("K5ABC")});
+    commands.showNetReport();
+    const QPointer<NetReportWindow> window = commands.netReportWindow();
+    QVERIFY(window);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("net report.pdf"));
+    window->printer().setOutputFormat(QPrinter::PdfFormat);
+    window->printer().setOutputFileName(pdf);
+    whenShown<QPrintDialog>([window, route](QPrintDialog &dialog) {
+        closeBehindDialog(window, route, QStringLiteral("closeButton"));
+        dialog.accept();
+    });
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("printButton")), Qt::LeftButton);
+
+    QVERIFY(QFile::exists(pdf));
+    QTRY_VERIFY(!window);
+    QVERIFY(!commands.netReportWindow());
 }

@@ -13,4 +13,6 @@ private slots:
     void printsToPdf();
     void failedPdfKeepsTheOldFileAndTells();
     void closes();
+    void closedWhilePrintDialogRuns_data();
+    void closedWhilePrintDialogRuns();
 };

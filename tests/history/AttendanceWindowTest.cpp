@@ -1,10 +1,13 @@
 #include "AttendanceWindowTest.h"
 
+#include "CloseBehindDialog.h"
 #include "FileSizeLimit.h"
 #include "ModalDialog.h"
 #include "TestHome.h"
+#include "history/AttendanceCommand.h"
 #include "history/AttendanceReport.h"
 #include "history/AttendanceWindow.h"
+#include "history/HistoryService.h"
 #include "platform/FileSizeSignal.h"
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -378,4 +382,60 @@ void AttendanceWindowTest::failedPdfIsTold()
     QVERIFY2(sight.home.dialogs.asked.first().text.startsWith(
                  QStringLiteral("Not heard in 6 weeks could not be saved to %1.\n\n").arg(pdf)),
              qPrintable(sight.home.dialogs.asked.first().text));
+}
+
+void AttendanceWindowTest::closedWhileItsDialogRuns_data()
+{
+    QTest::addColumn<CloseRoute>("route");
+    QTest::addColumn<QString>("button");   // opens the dialog
+    QTest::addColumn<bool>("printDialog"); // the print dialog rather than the file chooser
+
+    const std::pair<CloseRoute, const char *> routes[] = {{CloseRoute::Close, "closed"},
+                                                          {CloseRoute::AccessibleCloseButton, "Close pressed by a screen reader"}};
+    for (const auto &[route, how] : routes) {
+        for (const char *table : {"tblRegulars", "tblLapsed", "tblFirstTimers"}) {
+            QTest::addRow("%s, %s during Export CSV", table, how) << route << QStringLiteral("%1Export").arg(table) << false;
+            QTest::addRow("%s, %s during Print", table, how) << route << QStringLiteral("%1Print").arg(table) << true;
+        }
+    }
+}
+
+// The window is its owner's (Reports > Attendance), deleted when closed. A close behind
+// its file chooser or print dialog, in the dialog's event loop, hides it at once; it goes
+// only once the export or print, which still runs, has returned.
+void AttendanceWindowTest::closedWhileItsDialogRuns()
+{
+    QFETCH(CloseRoute, route);
+    QFETCH(QString, button);
+    QFETCH(bool, printDialog);
+    TestHome home;
+    HistoryLocation location;
+    location.sqlitePath = home.path() + QStringLiteral("/history.sqlite");
+    HistoryService history(location);
+    const Folders folders = home.folders();
+    QWidget mainWindow;
+    AttendanceCommand command(history, home.dialogs, folders, home.clock, mainWindow, [] { return QList<KnownMember>(); },
+                              8);
+    command.show();
+    const QPointer<AttendanceWindow> window = command.window();
+    QTRY_VERIFY(window->findChild<QLabel *>(QStringLiteral("lblAttendanceMessage"))->isHidden());
+
+    const QString path = home.path() + (printDialog ? QStringLiteral("/printed.pdf") : QStringLiteral("/exported.csv"));
+    if (printDialog) {
+        window->printer().setOutputFormat(QPrinter::PdfFormat);
+        window->printer().setOutputFileName(path);
+        whenShown<QPrintDialog>([window, route](QPrintDialog &dialog) {
+            closeBehindDialog(window, route, QStringLiteral("cmdClose"));
+            dialog.accept();
+        });
+    } else {
+        home.dialogs.files = {path};
+        home.dialogs.whileOpen = [window, route] { closeBehindDialog(window, route, QStringLiteral("cmdClose")); };
+    }
+
+    QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QVERIFY(QFile::exists(path));
+    QTRY_VERIFY(!window);
+    QVERIFY(!command.window());
 }

@@ -17,4 +17,6 @@ private slots:
     void refusedExportIsTold();
     void printsToPdf();
     void failedPdfIsTold();
+    void closedWhileItsDialogRuns_data();
+    void closedWhileItsDialogRuns();
 };

@@ -8,6 +8,7 @@
 #include "SingleInstanceTest.h"
 #include "TestHome.h"
 #include "WholeFileWriterTest.h"
+#include "WindowHoldTest.h"
 
 #include <QApplication>
 
@@ -15,5 +16,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     return runTests<SettingsStoreTest, FoldersTest, DataFolderTest, CommandLineTest, KeyboardLocksTest,
-                    HomeFolderTest, SingleInstanceTest, OperatorCapsLockDialogsTest, WholeFileWriterTest>(argc, argv);
+                    HomeFolderTest, SingleInstanceTest, OperatorCapsLockDialogsTest, WholeFileWriterTest,
+                    WindowHoldTest>(argc, argv);
 }

@@ -2,9 +2,13 @@
 
 #include "report/ReportText.h"
 
+#include "CloseBehindDialog.h"
 #include "FileSizeLimit.h"
 #include "ModalDialog.h"
 #include "TestHome.h"
+#include "app/CompanionWindows.h"
+#include "app/NetIdentity.h"
+#include "app/NetInfoPanel.h"
 #include "platform/FileSizeSignal.h"
 #include "report/MonthDialog.h"
 #include "report/ReportWindow.h"
@@ -15,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,6 +58,10 @@ public:
     std::unique_ptr<ReportWindow> window;
 };
 
+// Where a close reaches the report window: behind the month question, the month chooser
+// or the print dialog.
+enum class Behind { MonthQuestion, MonthChooser, ResetQuestion, PrintDialog };
+
 // Every report net below has 7 messages of traffic in the month so far.
 QString clipboardFor(const QString &month, const QString &year, int sessions, int checkins, int traffic = 7)
 {
@@ -67,6 +76,8 @@ QString clipboardFor(const QString &month, const QString &year, int sessions, in
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Behind)
 
 void ReportWindowTest::showsStoredFigures_data()
 {
@@ -306,4 +317,91 @@ void ReportWindowTest::failedPdfKeepsTheOldFileAndTells()
     QCOMPARE(told.icon, Dialogs::Icon::Critical);
     QCOMPARE(told.text,
              QStringLiteral("The report could not be saved to %1.\n\nCannot write %1: File too large").arg(pdf));
+}
+
+void ReportWindowTest::closedWhileItsDialogRuns_data()
+{
+    QTest::addColumn<CloseRoute>("route");
+    QTest::addColumn<Behind>("behind");
+
+    const std::pair<CloseRoute, const char *> routes[] = {{CloseRoute::Close, "closed"},
+                                                          {CloseRoute::AccessibleCloseButton, "CLOSE pressed by a screen reader"}};
+    for (const auto &[route, how] : routes) {
+        QTest::addRow("%s behind the month question", how) << route << Behind::MonthQuestion;
+        QTest::addRow("%s behind the month chooser", how) << route << Behind::MonthChooser;
+        QTest::addRow("%s behind the reset question", how) << route << Behind::ResetQuestion;
+        QTest::addRow("%s behind the print dialog", how) << route << Behind::PrintDialog;
+    }
+}
+
+// Reports > Monthly Report's window is deleted when closed. A close behind one of its
+// dialogs, in the dialog's event loop, hides it at once; it goes only once the copy, the
+// reset or the print the operator asked for has been done.
+void ReportWindowTest::closedWhileItsDialogRuns()
+{
+    QFETCH(CloseRoute, route);
+    QFETCH(Behind, behind);
+    TestHome home;
+    home.settings.writeSetting(Report, QStringLiteral("Sessions"), QStringLiteral("4"));
+    home.settings.writeSetting(Report, QStringLiteral("Checkins"), QStringLiteral("37"));
+    home.clock.time = QDateTime(QDate(2026, 4, 2), QTime(20, 0));
+    QWidget mainWindow;
+    NetIdentity identity;
+    NetInfoPanel netInfo;
+    QString reportMonth = QStringLiteral("April");
+    CompanionWindows companions(mainWindow, home.services(), QSize(1280, 1024), identity, reportMonth, netInfo, [] {});
+    companions.showMonthlyReport();
+    const QPointer<ReportWindow> window = mainWindow.findChild<ReportWindow *>();
+    QVERIFY(window);
+    const auto closeWindow = [window, route] { closeBehindDialog(window, route, QStringLiteral("cmdClose")); };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const char *button = "cmdCopy";
+    switch (behind) {
+    case Behind::MonthQuestion:
+        home.dialogs.answers = {Dialogs::Button::Yes};
+        home.dialogs.whileOpen = closeWindow;
+        break;
+    case Behind::MonthChooser:
+        home.dialogs.answers = {Dialogs::Button::No};
+        whenShown<MonthDialog>([closeWindow](MonthDialog &chooser) {
+            closeWindow();
+            QTest::mouseClick(chooser.findChild<QPushButton *>(QStringLiteral("cmdMar")), Qt::LeftButton);
+        });
+        break;
+    case Behind::ResetQuestion:
+        button = "cmdReset";
+        home.dialogs.answers = {Dialogs::Button::Yes};
+        home.dialogs.whileOpen = closeWindow;
+        break;
+    case Behind::PrintDialog:
+        button = "cmdPrint";
+        window->printer().setOutputFormat(QPrinter::PdfFormat);
+        window->printer().setOutputFileName(pdf);
+        home.dialogs.answers = {Dialogs::Button::Yes};
+        whenShown<QPrintDialog>([closeWindow](QPrintDialog &dialog) {
+            closeWindow();
+            dialog.accept();
+        });
+        break;
+    }
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+
+    switch (behind) {
+    case Behind::MonthQuestion:
+        QCOMPARE(home.clipboard.text(), clipboardFor(QStringLiteral("April"), QStringLiteral("2026"), 4, 37, 0));
+        break;
+    case Behind::MonthChooser:
+        QCOMPARE(reportMonth, QStringLiteral("MARCH"));
+        QCOMPARE(home.clipboard.text(), clipboardFor(QStringLiteral("MARCH"), QStringLiteral("2026"), 4, 37, 0));
+        break;
+    case Behind::ResetQuestion:
+        QCOMPARE(home.settings.readSetting(Report, QStringLiteral("Sessions")), QStringLiteral("0"));
+        break;
+    case Behind::PrintDialog:
+        QVERIFY(QFile::exists(pdf));
+        break;
+    }
+    QTRY_VERIFY(!window);
 }

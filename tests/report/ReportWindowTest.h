@@ -19,4 +19,6 @@ private slots:
     void printButtonPrintsToPdf();
     void pdfNameLosesControlCharacters();
     void failedPdfKeepsTheOldFileAndTells();
+    void closedWhileItsDialogRuns_data();
+    void closedWhileItsDialogRuns();
 };

@@ -5,8 +5,12 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Answers message boxes and choosers from scripts and remembers what was asked. With
 // its script empty a message box answers its default button and a chooser is cancelled.
+// Like the real ones, it holds the window behind a box or chooser while it is open (see
+// WindowHold).
 class FakeDialogs : public Dialogs
 {
 public:
@@ -42,6 +46,10 @@ public:
     std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
 
+    // Runs once, while the next box or chooser is open and before it answers: what the
+    // operator, a screen reader or the program does behind a real dialog meanwhile.
+    std::function<void()> whileOpen;
+
     QList<Button> answers;
     QList<Asked> asked;
     QList<std::optional<QString>> files;
@@ -56,4 +64,5 @@ public:
 
 private:
     std::optional<QString> nextFile();
+    void runWhileOpen();
 };
