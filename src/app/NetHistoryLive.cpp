@@ -80,7 +80,7 @@ void NetHistoryLive::load()
 void NetHistoryLive::followList()
 {
     rollCall_.reset(expected_);
-    const QDate today = services_.clock.now().date();
+    const QDate today = services_.clock.today();
     for (const JournalStation &station : journal_.net().stations) {
         const QString call = JournalNetHistory::callOf(station);
         rollCall_.stationHeard(call);
@@ -92,7 +92,7 @@ void NetHistoryLive::onEntered(const CheckinOutcome &outcome)
 {
     if (outcome.kind != CheckinOutcome::Listed && outcome.kind != CheckinOutcome::Unknown)
         return;
-    const QDate today = services_.clock.now().date();
+    const QDate today = services_.clock.today();
     // Before the history has answered, every station would seem new.
     const QString greeting = loaded_ ? stations_.greeting(outcome.call, today, lapsedWeeks_) : QString();
     if (!greeting.isEmpty())

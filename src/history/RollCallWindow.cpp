@@ -36,7 +36,6 @@ RollCallWindow::RollCallWindow(RollCall &rollCall, QWidget *parent)
     list_->setRootIsDecorated(false);
     list_->setAllColumnsShowFocus(true);
     list_->setUniformRowHeights(true);
-    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list_->header()->setMinimumSectionSize(list_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")));
     list_->installEventFilter(this);
 
@@ -51,7 +50,10 @@ RollCallWindow::RollCallWindow(RollCall &rollCall, QWidget *parent)
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
     connect(&rollCall_, &RollCall::listReplaced, this, &RollCallWindow::fillList);
     connect(&rollCall_, &RollCall::lineRemoved, this, &RollCallWindow::removeLine);
-    connect(&rollCall_, &RollCall::lineInserted, this, &RollCallWindow::insertLine);
+    connect(&rollCall_, &RollCall::lineInserted, this, [this](int row, const ExpectedStation &station) {
+        insertLine(row, station);
+        fitColumns();
+    });
     connect(&rollCall_, &RollCall::changed, this, &RollCallWindow::showCount);
 
     fillList();
@@ -86,6 +88,7 @@ void RollCallWindow::fillList()
     const ExpectedStations stations = rollCall_.remaining();
     for (int row = 0; row < stations.size(); ++row)
         insertLine(row, stations[row]);
+    fitColumns();
     if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(0));
 }
@@ -98,6 +101,15 @@ void RollCallWindow::insertLine(int row, const ExpectedStation &station)
     item->setData(CallColumn, Qt::AccessibleTextRole,
                   QStringList{station.call, station.name, heard}.join(QStringLiteral(", ")));
     list_->insertTopLevelItem(row, item);
+}
+
+void RollCallWindow::fitColumns()
+{
+    // Fitted when lines come, not kept fitted by the header: a header that sizes to its
+    // contents measures every shown line again at each removal, which is each check-in
+    // of an expected station.
+    for (int column = 0; column < list_->columnCount(); ++column)
+        list_->resizeColumnToContents(column);
 }
 
 void RollCallWindow::removeLine(int row)

@@ -31,6 +31,7 @@ protected:
 private:
     void fillList();
     void insertLine(int row, const ExpectedStation &station);
+    void fitColumns();
     void removeLine(int row);
     void showCount();
     void requestCheckIn(const QTreeWidgetItem *item);
