@@ -13,6 +13,7 @@
 #include "platform/QtSounds.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
+#include "platform/ThreadEnd.h"
 #include "platform/X11KeyboardLocks.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -62,31 +64,10 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The program from its single-instance lock to the main window's end; the lock is
+// released and every service ended when it returns.
+int runProgram(const QCommandLineParser &parser)
 {
-    // Past a file-size limit a save fails and is told, rather than ending the net.
-    FileSizeSignal::ignore();
-    QCoreApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KESTRELO_VERSION));
-    answerTextOptions(argc, argv);
-    if (!HomeFolder::settle())
-        return 1;
-    DisplayCheck display(argumentsOf(argc, argv));
-    if (!display.problem().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(display.problem()));
-        return 1;
-    }
-
-    QApplication app(argc, argv);
-    // Qt holds a connection of its own now, so letting the check's go cannot leave the X server empty.
-    display.release();
-    QCommandLineParser parser;
-    describeOptions(parser);
-    parser.process(app);   // an unknown option ends here, with its name on standard error
-    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRELO_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrelo-net.png")));
     // Start-up shows its dialogs before any window stays open; the main window's end,
     // not the last window closing, ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -122,8 +103,44 @@ int main(int argc, char *argv[])
     HistoryService history(historyLocation);
 
     Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard, &history});
-    QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit);
+    QObject::connect(&program, &Program::ended, qApp, &QCoreApplication::quit);
     QObject::connect(&instance, &SingleInstance::showRequested, &program, &Program::bringForward);
     program.start();
-    return app.exec();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Past a file-size limit a save fails and is told, rather than ending the net.
+    FileSizeSignal::ignore();
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrelo Net"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTRELO_VERSION));
+    answerTextOptions(argc, argv);
+    if (!HomeFolder::settle())
+        return 1;
+    DisplayCheck display(argumentsOf(argc, argv));
+    if (!display.problem().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(display.problem()));
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    // Qt holds a connection of its own now, so letting the check's go cannot leave the X server empty.
+    display.release();
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(app);   // an unknown option ends here, with its name on standard error
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRELO_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrelo-net.png")));
+    const int code = runProgram(parser);
+    // A thread let go at the end (a server or a radio that stopped answering mid-call) may
+    // still use what the remaining destructors would free. Every file is closed and the
+    // lock released by now, so the program ends here.
+    if (ThreadEnd::abandonedCount() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

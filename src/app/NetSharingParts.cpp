@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr int EndWaitMs = 3000;
+// With the link's, the history's and the radio's own limits, the program ends within 5 s
+// of the operator's last answer whatever the server does.
+constexpr int EndWaitMs = 1500;
 
 QAction *addFileEntry(MainMenu &menu, const char *objectName, const QString &text)
 {

@@ -60,6 +60,11 @@ HistoryDatabase::~HistoryDatabase()
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
+QSqlDatabase HistoryDatabase::connection() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
 bool HistoryDatabase::isOpen() const
 {
     return ready_ && QSqlDatabase::database(connectionName_, false).isOpen();

@@ -41,6 +41,8 @@ public:
     bool isOpen() const;
     QString errorText() const { return error_; }
     const HistoryLocation &location() const { return location_; }
+    // The connection behind it, for a time limit on its calls.
+    QSqlDatabase connection() const;
 
     // Writes the net, replacing the copy saved before under its key. `lastWrite` asks
     // for the surest commit the engine has (the net has ended). The net's row id, or

@@ -78,7 +78,22 @@ QString HistoryLocation::displayName() const
 
 QString HistoryLocation::connectOptions() const
 {
-    return QStringLiteral("sslmode=%1;connect_timeout=5").arg(effectiveSslMode());
+    // Every wait on the server has an end (the reasons are in the README):
+    // - connect_timeout: a server that does not answer a new connection within 5 s is away;
+    // - keepalives: an idle connection whose far end has gone is found within 11 s
+    //   (5 s of quiet, then 3 probes 2 s apart);
+    // - tcp_user_timeout: data the far end has not acknowledged within 10 s (a pulled
+    //   cable, Wi-Fi gone) ends the connection;
+    // - statement_timeout: the server ends a statement of ours that runs past 10 s;
+    // - idle_in_transaction_session_timeout: a station that stops answering inside a
+    //   transaction (holding a net's lock) is cut off by the server after 15 s, so the
+    //   other stations wait no longer than that.
+    // A link that holds its connection open but passes nothing is caught by the program's
+    // own time limit on each call (ServerWatchdog).
+    return QStringLiteral("sslmode=%1;connect_timeout=5;keepalives=1;keepalives_idle=5;keepalives_interval=2;"
+                          "keepalives_count=3;tcp_user_timeout=10000;"
+                          "options='-c statement_timeout=10000 -c idle_in_transaction_session_timeout=15000'")
+        .arg(effectiveSslMode());
 }
 
 void HistoryLocation::configureServerConnection(QSqlDatabase &db) const

@@ -1,52 +1,43 @@
 #include "HistoryService.h"
 
 #include "HistoryDatabase.h"
+#include "platform/ThreadEnd.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 
 HistoryService::HistoryService(HistoryLocation location, QObject *parent)
-    : QObject(parent), location_(std::move(location)), worker_(new QObject)
+    : QObject(parent), location_(std::move(location)), thread_(new QThread), worker_(new HistoryWorker(location_))
 {
-    thread_.setObjectName(QStringLiteral("history"));
-    worker_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_.start();
+    thread_->setObjectName(QStringLiteral("history"));
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_->start();
 }
 
 HistoryService::~HistoryService()
 {
-    // The database is closed on the thread that opened it, after every job given.
-    QMetaObject::invokeMethod(worker_, [this] { database_.reset(); }, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
-}
-
-HistoryDatabase &HistoryService::database()
-{
-    if (!database_) {
-        database_ = std::make_unique<HistoryDatabase>(location_);
-        database_->open();
+    // The database is closed on the thread that opened it, after every job given; the
+    // thread's quit comes after them in its queue.
+    QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->close(); });
+    QMetaObject::invokeMethod(worker_, [thread = thread_] { thread->quit(); });
+    if (thread_->wait(QDeadlineTimer(EndLimitMs - EndLimitMs / 3))) {
+        delete thread_;
+        return;
     }
-    return *database_;
+    // A server that stopped answering: the call under way is cut, and what was not written
+    // stays in the journal.
+    worker_->stop();
+    if (ThreadEnd::quitWithin(thread_, EndLimitMs / 3, "history"))
+        delete thread_;
 }
 
 void HistoryService::saveNet(const HistoryNet &net, bool lastWrite)
 {
     run<QString>(
-        [this, net, lastWrite](HistoryDatabase &history) -> QString {
-            unsaved_.insert(net.key, net);
-            QString failure;
-            for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-                if (history.saveNet(it.value(), lastWrite)) {
-                    it = unsaved_.erase(it);
-                } else {
-                    failure = history.errorText();
-                    break;
-                }
-            }
-            return failure;
+        [worker = worker_, net, lastWrite](HistoryDatabase &history) -> QString {
+            return worker->saveNet(history, net, lastWrite);
         },
         [this](const QString &failure) {
             if (failure.isEmpty()) {

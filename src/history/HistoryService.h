@@ -2,6 +2,7 @@
 
 #include "HistoryLocation.h"
 #include "HistoryNet.h"
+#include "HistoryWorker.h"
 
 #include <QMap>
 #include <QObject>
@@ -16,13 +17,16 @@ class HistoryDatabase;
 // The net history, kept on a thread of its own so that no window ever waits for the
 // database. Jobs run there one after another, in the order given; each answer comes back
 // on the thread that asked. A net that could not be written is held and written again
-// with the next net saved. The service's end waits for the jobs already given.
+// with the next net saved. The service's end waits for the jobs already given, for at
+// most EndLimitMs: a server that stops answering does not hold the program's end.
 class HistoryService : public QObject
 {
     Q_OBJECT
 public:
     explicit HistoryService(HistoryLocation location, QObject *parent = nullptr);
     ~HistoryService() override;
+
+    static constexpr int EndLimitMs = 1500;
 
     const HistoryLocation &location() const { return location_; }
 
@@ -33,8 +37,10 @@ public:
     {
         ++pending_;
         QPointer<HistoryService> self(this);
-        QMetaObject::invokeMethod(worker_, [this, self, job = std::move(job), done = std::move(done)] {
-            Result result = job(database());
+        // Only the worker is used on its thread: a thread let go at the end outlives this.
+        HistoryWorker *worker = worker_;
+        QMetaObject::invokeMethod(worker_, [worker, self, job = std::move(job), done = std::move(done)] {
+            Result result = worker->runJob(job);
             QMetaObject::invokeMethod(self, [self, done, result = std::move(result)] {
                 if (self) {
                     --self->pending_;
@@ -56,13 +62,9 @@ signals:
     void writeFailed(const QString &message);
 
 private:
-    HistoryDatabase &database();
-
     HistoryLocation location_;
-    QThread thread_;
-    QObject *worker_ = nullptr;                   // lives on thread_
-    std::unique_ptr<HistoryDatabase> database_;   // made and used on thread_ only
-    QMap<QString, HistoryNet> unsaved_;           // thread_ only: nets waiting for the database
+    QThread *thread_;                  // let go unfreed if it outlasts the end's limit
+    HistoryWorker *worker_ = nullptr;  // lives on thread_
     int pending_ = 0;
     bool failureTold_ = false;
 };

@@ -1,16 +1,18 @@
 #include "RadioService.h"
 
 #include "RigctldReader.h"
+#include "platform/ThreadEnd.h"
 
 #include <QPointer>
 
 RadioService::RadioService(RigSettings settings, QObject *parent)
-    : QObject(parent), settings_(std::move(settings)), worker_(new QObject)
+    : QObject(parent), settings_(std::move(settings)), thread_(new QThread), worker_(new QObject),
+      reader_(std::make_shared<std::unique_ptr<RigctldReader>>())
 {
-    thread_.setObjectName(QStringLiteral("radio"));
-    worker_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_.start();
+    thread_->setObjectName(QStringLiteral("radio"));
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_->start();
     poll_.setInterval(DefaultPollMs);
     connect(&poll_, &QTimer::timeout, this, &RadioService::readNow);
     startOrStopPolling();
@@ -18,11 +20,13 @@ RadioService::RadioService(RigSettings settings, QObject *parent)
 
 RadioService::~RadioService()
 {
-    // Reads still queued are dropped; the one under way ends within its timeouts.
+    // Reads still queued are dropped; the one under way ends within its timeouts, or is
+    // left to the process's end.
     poll_.stop();
-    thread_.quit();
-    thread_.wait();
-    reader_.reset();
+    if (ThreadEnd::quitWithin(thread_, EndLimitMs, "radio")) {
+        delete thread_;
+        reader_->reset();
+    }
 }
 
 void RadioService::setSettings(const RigSettings &settings)
@@ -99,20 +103,24 @@ void RadioService::readOnce(const QString &host, int port, Answer done)
     read(host, port, std::move(done));
 }
 
+namespace {
+
 // The connection to rigctld stays open from one read to the next while the address stays.
-RigctldReader &RadioService::readerFor(const QString &host, int port)
+RigctldReader &readerFor(std::unique_ptr<RigctldReader> &reader, const QString &host, int port)
 {
-    if (!reader_ || reader_->host() != host || reader_->port() != port)
-        reader_ = std::make_unique<RigctldReader>(host, port);
-    return *reader_;
+    if (!reader || reader->host() != host || reader->port() != port)
+        reader = std::make_unique<RigctldReader>(host, port);
+    return *reader;
 }
+
+} // namespace
 
 void RadioService::read(const QString &host, int port, Answer done)
 {
     QPointer<RadioService> self(this);
-    QMetaObject::invokeMethod(worker_, [this, self, host, port, done = std::move(done)] {
+    QMetaObject::invokeMethod(worker_, [reader = reader_, self, host, port, done = std::move(done)] {
         QString error;
-        const std::optional<RadioReading> reading = readerFor(host, port).read(&error);
+        const std::optional<RadioReading> reading = readerFor(*reader, host, port).read(&error);
         QMetaObject::invokeMethod(self, [self, done, reading, error] {
             if (self && done)
                 done(reading, error);

@@ -18,12 +18,14 @@ class RigctldReader;
 // a thread of their own, so no caller ever waits for the radio; answers come back on
 // this object's thread. A radio that does not answer leaves the last good reading, or
 // else the settings' values, in use, and is told once through radioSilent until a read
-// succeeds again. The service's end waits for the read under way.
+// succeeds again. The service's end waits for the read under way for at most EndLimitMs:
+// a rigctld that stopped answering does not hold the program's end.
 class RadioService : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int DefaultPollMs = 5000;
+    static constexpr int EndLimitMs = 500;
     using Answer = std::function<void(const std::optional<RadioReading> &reading, const QString &error)>;
 
     explicit RadioService(RigSettings settings, QObject *parent = nullptr);
@@ -56,14 +58,15 @@ signals:
 
 private:
     void read(const QString &host, int port, Answer done);
-    RigctldReader &readerFor(const QString &host, int port);
     void takeAnswer(quint64 generation, const std::optional<RadioReading> &reading, const QString &error);
     void startOrStopPolling();
 
     RigSettings settings_;
-    QThread thread_;
+    QThread *thread_;             // let go unfreed if it outlasts the end's limit
     QObject *worker_ = nullptr;   // lives on thread_
-    std::unique_ptr<RigctldReader> reader_;   // used on thread_ only, while it runs
+    // Used on thread_ only; shared with the reads queued there, so that a thread let go
+    // at the end still has its reader.
+    std::shared_ptr<std::unique_ptr<RigctldReader>> reader_;
     QTimer poll_;
     std::optional<RadioReading> lastGood_;
     quint64 generation_ = 0;      // an answer from before the settings changed is dropped

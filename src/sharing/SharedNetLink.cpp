@@ -1,15 +1,17 @@
 #include "SharedNetLink.h"
 
 #include "SharedNetWorker.h"
+#include "platform/ThreadEnd.h"
 
 SharedNetLink::SharedNetLink(HistoryLocation server, QString station, QObject *parent)
-    : QObject(parent), station_(std::move(station)), worker_(new SharedNetWorker(std::move(server), station_))
+    : QObject(parent), station_(std::move(station)), thread_(new QThread),
+      worker_(new SharedNetWorker(std::move(server), station_))
 {
-    thread_.setObjectName(QStringLiteral("shared-net"));
-    worker_->moveToThread(&thread_);
-    connect(&thread_, &QThread::started, worker_, &SharedNetWorker::start);
+    thread_->setObjectName(QStringLiteral("shared-net"));
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::started, worker_, &SharedNetWorker::start);
     // The worker closes its connection on its own thread as the thread ends.
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     connect(worker_, &SharedNetWorker::netsListed, this, &SharedNetLink::netsListed);
     connect(worker_, &SharedNetWorker::opened, this, &SharedNetLink::opened);
     connect(worker_, &SharedNetWorker::openFailed, this, &SharedNetLink::openFailed);
@@ -17,13 +19,15 @@ SharedNetLink::SharedNetLink(HistoryLocation server, QString station, QObject *p
     connect(worker_, &SharedNetWorker::rejected, this, &SharedNetLink::rejected);
     connect(worker_, &SharedNetWorker::onlineChanged, this, &SharedNetLink::onlineChanged);
     connect(worker_, &SharedNetWorker::netControlChanged, this, &SharedNetLink::netControlChanged);
-    thread_.start();
+    thread_->start();
 }
 
 SharedNetLink::~SharedNetLink()
 {
-    thread_.quit();
-    thread_.wait();
+    // What is still unsent stays in the station's journal; a call under way is cut.
+    worker_->stop();
+    if (ThreadEnd::quitWithin(thread_, EndLimitMs, "shared net"))
+        delete thread_;
 }
 
 void SharedNetLink::listNets()

@@ -19,8 +19,10 @@ class SharedNetWorker;
 // reached they wait, and once it answers again they go out in the order given (the server
 // knows a resent event by its id and keeps it once). The link is woken by the server's
 // notification when any station adds an event, and also looks on its own every second, so
-// a lost notification or a dropped connection is found out; it then tries again every
-// second and says so through onlineChanged. received() gives the net's events in the
+// a lost notification or a dropped connection is found out; it then tries again, after a
+// second and then every two seconds, and says so through onlineChanged. Every call to the
+// server has a time limit, so a link that stops passing anything is told within 20 s.
+// The link's end waits at most EndLimitMs, whatever the server does. received() gives the net's events in the
 // server's order, each once, including this station's own.
 class SharedNetLink : public QObject
 {
@@ -29,6 +31,8 @@ public:
     // `station` names this station in the server's rows (its operator's call and a short id).
     SharedNetLink(HistoryLocation server, QString station, QObject *parent = nullptr);
     ~SharedNetLink() override;
+
+    static constexpr int EndLimitMs = 1000;
 
     const QString &station() const { return station_; }
 
@@ -62,6 +66,6 @@ signals:
 
 private:
     QString station_;
-    QThread thread_;
+    QThread *thread_;           // let go unfreed if it outlasts the end's limit
     SharedNetWorker *worker_;   // lives on thread_
 };

@@ -16,6 +16,10 @@ namespace {
 
 const QString channel = QStringLiteral("kestrelo_net");
 constexpr int lookIntervalMs = 1000;
+// A server that is away is tried again after a second, then every two: soon enough that a
+// returning link brings the stations together within about two seconds.
+constexpr int firstRetryMs = 1000;
+constexpr int longestRetryMs = 2000;
 constexpr int outboxBatch = 100;   // events in one transaction
 constexpr int fetchRows = 500;
 constexpr int fetchBytes = 8 << 20; // bodies read in one batch, past its first row
@@ -170,6 +174,12 @@ bool SharedNetWorker::waitUntilSent(int timeoutMs)
     return unsent_ == 0;
 }
 
+void SharedNetWorker::stop()
+{
+    stopping_ = true;
+    watchdog_.stopAll();
+}
+
 void SharedNetWorker::markSent(int count)
 {
     QMutexLocker lock(&unsentLock_);
@@ -211,16 +221,32 @@ QString SharedNetWorker::failure(const QString &what, const QString &reason) con
 // once that the server is away while there is a net or an event waiting for it.
 QString SharedNetWorker::lost(const QString &what, const QString &reason)
 {
-    const QString message = failure(what, reason);
-    if (connected_) {
-        connected_ = false;
-        database().close();
-    }
+    const QString message = watchdog_.cutOff()
+                                ? failure(what, QStringLiteral("it did not answer within %1 seconds").arg(CallLimitMs / 1000))
+                                : failure(what, reason);
+    closeConnection();
+    retryDelayMs_ = retryDelayMs_ == 0 ? firstRetryMs : longestRetryMs;
+    nextTry_.setRemainingTime(retryDelayMs_);
     if (online_ && (netId_ != 0 || !outbox_.isEmpty())) {
         online_ = false;
         emit onlineChanged(false, message);
     }
     return message;
+}
+
+void SharedNetWorker::closeConnection()
+{
+    // The watch ends first: once closed, the socket's number may be given to another file.
+    watchdog_.forget();
+    if (connected_) {
+        connected_ = false;
+        database().close();
+    }
+}
+
+ServerWatchdog::Call SharedNetWorker::limit()
+{
+    return ServerWatchdog::Call(watchdog_, database(), CallLimitMs);
 }
 
 bool SharedNetWorker::connectToServer(QString *error)
@@ -244,12 +270,19 @@ bool SharedNetWorker::connectToServer(QString *error)
         db.close();
         return false;
     }
-    if (!db.driver()->subscribeToNotification(channel)) {
-        *error = QStringLiteral("the server's notifications could not be had: %1").arg(db.driver()->lastError().text());
+    bool subscribed = false;
+    {
+        const ServerWatchdog::Call call(watchdog_, db, CallLimitMs);
+        subscribed = db.driver()->subscribeToNotification(channel);
+    }
+    if (!subscribed) {
+        *error = watchdog_.cutOff() ? QStringLiteral("it did not answer within %1 seconds").arg(CallLimitMs / 1000)
+                                    : QStringLiteral("the server's notifications could not be had: %1").arg(db.driver()->lastError().text());
         db.close();
         return false;
     }
     connected_ = true;
+    retryDelayMs_ = 0;
     return true;
 }
 
@@ -257,6 +290,11 @@ bool SharedNetWorker::ensureConnected(QString *reason)
 {
     if (connected_ && database().isOpen())
         return true;
+    if (stopping_) {
+        if (reason)
+            *reason = failure(QStringLiteral("be reached"), QStringLiteral("the program is ending"));
+        return false;
+    }
     if (connected_) {
         const QString message = lost(QStringLiteral("keep the connection"), QStringLiteral("it was closed"));
         if (reason)
@@ -301,6 +339,10 @@ void SharedNetWorker::look()
     lookQueued_ = false;
     if (netId_ == 0 && outbox_.isEmpty())
         return;
+    // While the server is away, connections are tried only so often: each may take the
+    // whole connect_timeout.
+    if (!connected_ && !nextTry_.hasExpired())
+        return;
     if (!ensureConnected() || !sendOutbox() || !carryOutWishes())
         return;
     if (netId_ != 0 && (!readNetControl() || !fetch()))
@@ -318,6 +360,7 @@ void SharedNetWorker::listNets()
         emit netsListed({}, error);
         return;
     }
+    const auto call = limit();
     bool present = false;
     QSqlQuery query(database());
     if (!SharedNetSchema::exists(database(), &present, &error)
@@ -349,6 +392,7 @@ void SharedNetWorker::openNew(const QString &name, const QList<SharedEvent> &ope
             return;
         }
     }
+    const auto call = limit();
     QSqlDatabase db = database();
     if (!SharedNetSchema::create(db, &error)) {
         emit openFailed(lost(QStringLiteral("prepare the shared net's tables"), error));
@@ -379,6 +423,7 @@ void SharedNetWorker::join(qint64 id)
         emit openFailed(error);
         return;
     }
+    const auto call = limit();
     bool present = false;
     QSqlQuery row(database());
     if (!SharedNetSchema::exists(database(), &present, &error)
@@ -471,6 +516,7 @@ bool SharedNetWorker::sendOutbox()
         for (int i = 0; i < outbox_.size() && events.size() < outboxBatch && outbox_.at(i).net == net; ++i)
             events.append(outbox_.at(i).event);
         QString error;
+        const auto call = limit();
         if (!database().transaction()) {
             lost(QStringLiteral("take the events"), database().lastError().text());
             return false;
@@ -487,6 +533,7 @@ bool SharedNetWorker::sendOutbox()
 
 bool SharedNetWorker::carryOutWishes()
 {
+    const auto call = limit();
     QString error;
     if (takeOverWanted_) {
         QSqlQuery update(database());
@@ -513,6 +560,7 @@ bool SharedNetWorker::carryOutWishes()
 
 bool SharedNetWorker::readNetControl()
 {
+    const auto call = limit();
     QString error;
     QSqlQuery row(database());
     if (!run(row, QStringLiteral("SELECT net_control FROM kestrelo_shared_nets WHERE net_id = ?"), {netId_}, &error)) {
@@ -540,6 +588,7 @@ bool SharedNetWorker::fetch()
 bool SharedNetWorker::fetchBatch(int *rows)
 {
     *rows = 0;
+    const auto call = limit();
     QString error;
     QSqlQuery query(database());
     if (!run(query, fetchStatement, {netId_, last_}, &error)) {

@@ -3,7 +3,10 @@
 #include "SharedEvent.h"
 #include "SharedNetInfo.h"
 #include "history/HistoryLocation.h"
+#include "history/ServerWatchdog.h"
 
+#include <QAtomicInteger>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -17,7 +20,8 @@ class QTimer;
 // The shared net link's side on its own thread: it owns the connection to the server,
 // made and used on that thread only, and the events not yet on the server. It looks for
 // new events when notified and every second; a failed look closes the connection, and
-// the next one connects anew, sends what waited and reads what was missed.
+// the next one (a second later, then every two seconds) connects anew, sends what waited
+// and reads what was missed. Each call to the server is cut off after CallLimitMs.
 class SharedNetWorker : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,10 @@ public:
     // and waits until the server has them all.
     void countHandedOver();
     bool waitUntilSent(int timeoutMs);
+    // From any thread, as the link ends: the call under way is cut, and no other is made.
+    void stop();
+
+    static constexpr int CallLimitMs = 10000;
 
     // The rest run on the worker's thread.
     void start();
@@ -57,6 +65,9 @@ private:
 
     QSqlDatabase database() const;
     bool connectToServer(QString *error);
+    void closeConnection();
+    // A time limit on the calls made while it lives.
+    ServerWatchdog::Call limit();
     QString failure(const QString &what, const QString &reason) const;
     QString lost(const QString &what, const QString &reason);
     bool ensureConnected(QString *reason = nullptr);
@@ -80,6 +91,10 @@ private:
     QString station_;
     QString connectionName_;
     QTimer *timer_ = nullptr;
+    ServerWatchdog watchdog_;
+    QAtomicInteger<bool> stopping_ = false;
+    QDeadlineTimer nextTry_ = QDeadlineTimer(0);   // while away, the next connection is tried no sooner
+    int retryDelayMs_ = 0;
     bool connected_ = false;
     bool online_ = true;
     bool lookQueued_ = false;

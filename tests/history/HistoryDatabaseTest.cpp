@@ -1,19 +1,24 @@
 #include "HistoryDatabaseTest.h"
 
+#include "FaultProxy.h"
 #include "TestHome.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistorySchema.h"
 #include "history/HistoryService.h"
 #include "history/LogFolderImport.h"
+#include "platform/ThreadEnd.h"
 #include "sessions/SessionLog.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -781,4 +786,30 @@ void PostgresHistoryTest::netsHeldWhileTheServerIsAwayAreWrittenWhenItIsBack()
     const std::optional<HistoryNet> held = reader.net(second.key);
     QVERIFY(held);
     QCOMPARE(held->checkins.size(), 2);
+}
+
+// A write under way when the server stops answering (its connection held open) is cut at
+// the end rather than waited for; the net stays in the station's journal.
+void PostgresHistoryTest::aFrozenServerDoesNotHoldTheEnd()
+{
+    HistoryLocation location = freshLocation();
+    FaultProxy proxy(quint16(location.port));
+    location.host = QStringLiteral("127.0.0.1");
+    location.port = proxy.port();
+    auto history = std::make_unique<HistoryService>(location);
+    QSignalSpy failed(history.get(), &HistoryService::writeFailed);
+    history->saveNet(liveNet(at(2026, 12, 3), {"K5AAA"}));
+    QVERIFY(history->waitForIdle(20000));
+    QCOMPARE(failed.count(), 0);
+
+    proxy.freeze();
+    history->saveNet(liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB"}));
+    QVERIFY(!history->waitForIdle(500));
+    const int letGo = ThreadEnd::abandonedCount();
+    QElapsedTimer ending;
+    ending.start();
+    history.reset();
+    QVERIFY2(ending.elapsed() < HistoryService::EndLimitMs + 500, qPrintable(QString::number(ending.elapsed())));
+    // The write was cut, so the thread ended rather than being left behind.
+    QCOMPARE(ThreadEnd::abandonedCount(), letGo);
 }

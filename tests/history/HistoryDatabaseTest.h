@@ -60,6 +60,7 @@ private slots:
     void initTestCase();
     void refusedLoginIsToldWithoutThePassword();
     void netsHeldWhileTheServerIsAwayAreWrittenWhenItIsBack();
+    void aFrozenServerDoesNotHoldTheEnd();
 
 private:
     PostgresServer server_;

@@ -179,13 +179,17 @@ void RadioServiceTest::frozenRigctldHoldsUpNeitherTheCallerNorTheEnd()
     const QString reason = silent.first().at(0).toString();
     QVERIFY2(reason.contains(QStringLiteral("%1:%2").arg(server.host()).arg(server.port())), qPrintable(reason));
 
-    // The next read waits for the frozen rigctld; the end waits for that read alone.
+    // The next read waits for the frozen rigctld; the end waits for it no longer than
+    // its limit, and leaves the read to the process's end.
     radio->readNow();
     radio->readNow();
     held.restart();
     radio.reset();
-    QVERIFY2(held.elapsed() < 4 * RigctldReader::DefaultTimeoutMs,
+    QVERIFY2(held.elapsed() < RadioService::EndLimitMs + 300,
              qPrintable(QStringLiteral("the end took %1 ms").arg(held.elapsed())));
+    // The read let go still finishes on its own, with nothing left to answer to.
+    QTest::qWait(4 * RigctldReader::DefaultTimeoutMs);
+    QCOMPARE(readings.count(), 1);
 }
 
 void RadioServiceTest::endsWhileAReadIsUnderWay()

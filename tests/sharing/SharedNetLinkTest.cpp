@@ -1,7 +1,9 @@
 #include "SharedNetLinkTest.h"
 
+#include "FaultProxy.h"
 #include "PostgresConnection.h"
 
+#include "platform/ThreadEnd.h"
 #include "sharing/SharedNetLink.h"
 
 #include <QDeadlineTimer>
@@ -14,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -526,4 +529,98 @@ void SharedNetLinkTest::anEventReachesTheOtherStationQuickly()
     qInfo("From send() at one station to received() at the other: median %.1f ms of %d (%.1f to %.1f ms)", median, samples,
           delaysMs.first(), delaysMs.last());
     QVERIFY2(median < 100, qPrintable(QString::number(median)));
+}
+
+HistoryLocation SharedNetLinkTest::through(HistoryLocation server, const FaultProxy &proxy)
+{
+    server.host = QStringLiteral("127.0.0.1");
+    server.port = proxy.port();
+    return server;
+}
+
+// A link that holds its connection open and passes nothing: told within 20 s, and once it
+// passes again, what waited goes out and the stations agree within a few seconds.
+void SharedNetLinkTest::aFrozenLinkIsToldAndCaughtUpWhenItReturns()
+{
+    const HistoryLocation server = freshServer();
+    FaultProxy proxy(quint16(server.port));
+    QVERIFY(proxy.port() != 0);
+    Station a(through(server, proxy), QStringLiteral("K5NC 1a"));
+    Station b(server, QStringLiteral("W5XYZ 2b"));
+    QVERIFY2(a.opens(QStringLiteral("Storm watch"), {netEvent("a-open")}), qPrintable(a.failure()));
+    QVERIFY2(b.joins(a.net().id), qPrintable(b.failure()));
+    QTRY_COMPARE_WITH_TIMEOUT(b.got.size(), 1, wait);
+
+    proxy.freeze();
+    QElapsedTimer frozen;
+    frozen.start();
+    a.link.send(netEvent("a-frozen-1"));
+    b.link.send(netEvent("b-meanwhile"));
+    a.link.send(netEvent("a-frozen-2"));
+    QTRY_COMPARE_WITH_TIMEOUT(a.online.count(), 1, 25000);
+    QVERIFY2(frozen.elapsed() < 20000, qPrintable(QString::number(frozen.elapsed())));
+    QCOMPARE(a.online.first().at(0).toBool(), false);
+    const QString reason = a.online.first().at(1).toString();
+    QVERIFY2(reason.contains(QStringLiteral("did not answer within")) || reason.contains(QStringLiteral("timeout")), qPrintable(reason));
+    QCOMPARE(idsOf(b.got, "a-frozen"), QStringList());
+
+    proxy.pass();
+    QElapsedTimer back;
+    back.start();
+    QTRY_COMPARE_WITH_TIMEOUT(b.got.size(), 4, wait);
+    QTRY_COMPARE_WITH_TIMEOUT(a.got.size(), 4, wait);
+    // Two seconds to retry, and a look: the link is never left waiting out a long back-off.
+    QVERIFY2(back.elapsed() < 8000, qPrintable(QString::number(back.elapsed())));
+    QCOMPARE(a.online.last(), QVariantList({true, QString()}));
+    QCOMPARE(a.got, b.got);
+    QVERIFY(inServerOrder(a.got));
+    QCOMPARE(idsOf(a.got, "a-frozen"), QStringList({"a-frozen-1", "a-frozen-2"}));
+}
+
+// Connections torn down while events go out (the commit may or may not have happened):
+// the events are sent again and each is on the server once.
+void SharedNetLinkTest::aResetMidSendCountsEachEventOnce()
+{
+    const HistoryLocation server = freshServer();
+    FaultProxy proxy(quint16(server.port));
+    Station a(through(server, proxy), QStringLiteral("K5NC 1a"));
+    QVERIFY2(a.opens(QStringLiteral("Storm watch"), {netEvent("a-open")}), qPrintable(a.failure()));
+    QStringList sent;
+    for (int i = 0; i < 60; ++i) {
+        sent.append(QStringLiteral("a-%1").arg(i));
+        a.link.send(netEvent(sent.last()));
+        if (i % 15 == 7)
+            proxy.reset();
+        QTest::qWait(5);
+    }
+    QVERIFY(a.link.waitUntilSent(wait));
+    QTRY_COMPARE_WITH_TIMEOUT(a.got.size(), 61, wait);
+    QVERIFY(inServerOrder(a.got));
+    QStringList got = idsOf(a.got, "a-");
+    got.removeOne(QStringLiteral("a-open"));
+    QCOMPARE(got, sent);
+    PostgresConnection side(server_, server.database);
+    QCOMPARE(side.value("SELECT count(*) FROM kestrelo_shared_events").toInt(), 61);
+    QCOMPARE(side.value("SELECT count(DISTINCT event_id) FROM kestrelo_shared_events").toInt(), 61);
+}
+
+// A call under way on a frozen link does not hold the link's end.
+void SharedNetLinkTest::theLinkEndsInTimeWhileFrozen()
+{
+    const HistoryLocation server = freshServer();
+    FaultProxy proxy(quint16(server.port));
+    auto a = std::make_unique<Station>(through(server, proxy), QStringLiteral("K5NC 1a"));
+    QVERIFY2(a->opens(QStringLiteral("Storm watch"), {netEvent("a-open")}), qPrintable(a->failure()));
+    proxy.freeze();
+    a->link.send(netEvent("a-unsent"));
+    // The look under way is now inside a call the server will never answer.
+    QTest::qWait(500);
+    QVERIFY(!a->link.waitUntilSent(100));
+    const int letGo = ThreadEnd::abandonedCount();
+    QElapsedTimer ending;
+    ending.start();
+    a.reset();
+    QVERIFY2(ending.elapsed() < SharedNetLink::EndLimitMs + 500, qPrintable(QString::number(ending.elapsed())));
+    // The call was cut, so the thread ended rather than being left behind.
+    QCOMPARE(ThreadEnd::abandonedCount(), letGo);
 }

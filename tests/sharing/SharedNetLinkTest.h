@@ -26,9 +26,14 @@ private slots:
     void refusedJoinsAreTold_data();
     void refusedJoinsAreTold();
     void anEventReachesTheOtherStationQuickly();
+    void aFrozenLinkIsToldAndCaughtUpWhenItReturns();
+    void aResetMidSendCountsEachEventOnce();
+    void theLinkEndsInTimeWhileFrozen();
 
 private:
     HistoryLocation freshServer();
+    // The same database, reached through `proxy`.
+    static HistoryLocation through(HistoryLocation server, const class FaultProxy &proxy);
 
     PostgresServer server_;
     int made_ = 0;

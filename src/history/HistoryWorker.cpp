@@ -1,0 +1,48 @@
+#include "HistoryWorker.h"
+
+#include "HistoryDatabase.h"
+
+HistoryWorker::HistoryWorker(HistoryLocation location) : location_(std::move(location)) {}
+
+HistoryWorker::~HistoryWorker() = default;
+
+HistoryDatabase &HistoryWorker::database()
+{
+    if (!database_) {
+        database_ = std::make_unique<HistoryDatabase>(location_);
+        database_->open();
+    }
+    return *database_;
+}
+
+QSqlDatabase HistoryWorker::connectionOf(const HistoryDatabase &db)
+{
+    return db.connection();
+}
+
+void HistoryWorker::afterJob()
+{
+    // A connection whose socket was shut is of no more use; the next job connects anew.
+    if (watchdog_.cutOff()) {
+        qWarning("The net history %s did not answer within %d seconds; it is opened again for the next job.",
+                 qUtf8Printable(location_.displayName()), JobLimitMs / 1000);
+        close();
+    }
+}
+
+void HistoryWorker::close()
+{
+    watchdog_.forget();
+    database_.reset();
+}
+
+QString HistoryWorker::saveNet(HistoryDatabase &db, const HistoryNet &net, bool lastWrite)
+{
+    unsaved_.insert(net.key, net);
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        if (!db.saveNet(it.value(), lastWrite))
+            return db.errorText();
+        it = unsaved_.erase(it);
+    }
+    return {};
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "HistoryLocation.h"
+#include "HistoryNet.h"
+#include "ServerWatchdog.h"
+
+#include <QMap>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class HistoryDatabase;
+
+// The history's side on its own thread: the database is opened, used and closed there
+// only, and so are the nets still waiting to be written. On a server, each job has a time
+// limit; a job cut off closes the connection, and the next job opens it anew.
+class HistoryWorker : public QObject
+{
+public:
+    explicit HistoryWorker(HistoryLocation location);
+    ~HistoryWorker() override;
+
+    static constexpr int JobLimitMs = 30000;
+
+    template <typename Result>
+    Result runJob(const std::function<Result(HistoryDatabase &)> &job)
+    {
+        HistoryDatabase &db = database();
+        Result result = [&] {
+            const ServerWatchdog::Call call(watchdog_, connectionOf(db), JobLimitMs);
+            return job(db);
+        }();
+        afterJob();
+        return result;
+    }
+
+    // Writes the net and any held from before; the failure's message, or nothing.
+    QString saveNet(HistoryDatabase &db, const HistoryNet &net, bool lastWrite);
+    // The database, closed on this thread.
+    void close();
+    // From any thread, as the program ends: the call under way is cut, and every later one.
+    void stop() { watchdog_.stopAll(); }
+
+private:
+    HistoryDatabase &database();
+    static QSqlDatabase connectionOf(const HistoryDatabase &db);
+    void afterJob();
+
+    HistoryLocation location_;
+    std::unique_ptr<HistoryDatabase> database_;
+    QMap<QString, HistoryNet> unsaved_;   // nets waiting for the database
+    ServerWatchdog watchdog_;
+};
