@@ -26,8 +26,8 @@ HistoryService::~HistoryService()
         delete thread_;
         return;
     }
-    // A server that stopped answering: the call under way is cut, and what was not written
-    // stays in the journal.
+    // A server that stopped answering: the call under way is cut. The net it was writing
+    // is still in the station's session log or journal.
     worker_->stop();
     if (ThreadEnd::quitWithin(thread_, EndLimitMs / 3, "history"))
         delete thread_;

@@ -24,7 +24,7 @@ SharedNetLink::SharedNetLink(HistoryLocation server, QString station, QObject *p
 
 SharedNetLink::~SharedNetLink()
 {
-    // What is still unsent stays in the station's journal; a call under way is cut.
+    // A call under way is cut; what was not sent is in the station's session log or journal.
     worker_->stop();
     if (ThreadEnd::quitWithin(thread_, EndLimitMs, "shared net"))
         delete thread_;
