@@ -120,14 +120,43 @@ void join(Station &station)
     QVERIFY(joined.wait(Wait));
 }
 
-// Both stations show the same net: lines in one order, figures, unknown calls, tallies.
+// What a shared net holds alike at every station. Left out, as each station's own: the
+// member file's record numbers (each station's file keeps its own order), when this
+// station's window began the net, which station it calls net control (each says NET
+// CONTROL or ALT NET CONTROL from where it sits) and the frequency its own radio reads.
+JournalNet sharedPart(const JournalNet &net)
+{
+    JournalNet shared = net;
+    for (JournalStation &station : shared.stations)
+        station.record = 0;
+    shared.startedAt = {};
+    shared.netControlHeading.clear();
+    shared.netControlCaption.clear();
+    shared.frequencyHz = 0;
+    shared.mode.clear();
+    return shared;
+}
+
+// Both stations show the same net: lines in one order, figures, unknown calls, and the
+// whole net in every shared field (calls, names, times, flags, late marks, rechecks,
+// tallies, the last call, traffic).
 void verifySameNet(Station &a, Station &b)
 {
     QTRY_COMPARE_WITH_TIMEOUT(b.lines(), a.lines(), Wait);
     QCOMPARE(checkinsFigure(b.w())->text(), checkinsFigure(a.w())->text());
     QCOMPARE(b.unknowns(), a.unknowns());
-    QCOMPARE(b.w().journal().net().stations, a.w().journal().net().stations.size() ? b.w().journal().net().stations
-                                                                                   : a.w().journal().net().stations);
+    const JournalNet atA = sharedPart(a.w().journal().net());
+    const JournalNet atB = sharedPart(b.w().journal().net());
+    QVERIFY(!atA.stations.isEmpty());
+    QCOMPARE(atB.stations, atA.stations);
+    QCOMPARE(atB.unknownCalls, atA.unknownCalls);
+    QCOMPARE(atB.rechecks, atA.rechecks);
+    QCOMPARE(atB.traffic, atA.traffic);
+    QCOMPARE(atB.lastCallAt, atA.lastCallAt);
+    QCOMPARE(atB.powerE, atA.powerE);
+    QCOMPARE(atB.powerC, atA.powerC);
+    QCOMPARE(atB.duplicates, atA.duplicates);
+    QVERIFY(atB == atA);   // and any field added later
 }
 
 QStringList callsOf(const Station &station)
@@ -167,6 +196,9 @@ void SharedNetWindowsTest::bothStationsShowEveryEntry()
     QCOMPARE(QDir(b.home.folders().journalFolder()).entryList({"before-join-*.journal"}).size(), 1);
 
     a.enter(QStringLiteral("N5XYZ"));
+    // On the server before the logger's entries, so the server's order is the one below
+    // (entries made at the same moment are the next test's).
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(b), (QStringList{"K5ABC", "W5ABC", "N5XYZ"}), Wait);
     b.enter(QStringLiteral("KD5AAA"));
     b.enter(QStringLiteral("K9UNK"));   // no member: UNKNOWN at both
     QTRY_COMPARE_WITH_TIMEOUT(callsOf(a), (QStringList{"K5ABC", "W5ABC", "N5XYZ", "KD5AAA"}), Wait);
