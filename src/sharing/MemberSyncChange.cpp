@@ -1,5 +1,6 @@
 #include "MemberSyncChange.h"
 
+#include "platform/PrintableText.h"
 #include "roster/CallSign.h"
 
 #include <QJsonDocument>
@@ -34,7 +35,7 @@ std::optional<MemberRecord> memberOf(const QJsonValue &value, QString *problem)
     if (member.call.isEmpty())
         return member.name.isEmpty() && member.qth.isEmpty() ? std::optional(member) : std::nullopt;
     if (member.call.size() > MemberRecord::CallWidth || !isValidCall(member.call) || member.call.contains(u' ')) {
-        *problem = QStringLiteral("a member call \"%1\"").arg(member.call.left(MemberRecord::CallWidth * 2));
+        *problem = QStringLiteral("a member call \"%1\"").arg(PrintableText::escaped(member.call, MemberRecord::CallWidth * 2));
         return std::nullopt;
     }
     if (member.name.size() > MemberRecord::NameWidth || member.qth.size() > MemberRecord::QthWidth

@@ -1,5 +1,7 @@
 #include "SharedEvent.h"
 
+#include "platform/PrintableText.h"
+
 QString SharedEvent::problem() const
 {
     const auto tooLong = [](const QString &text) { return text.size() > MaxTextSize; };
@@ -8,7 +10,7 @@ QString SharedEvent::problem() const
     if (station.isEmpty() || tooLong(station))
         return QStringLiteral("a station name of %1 characters").arg(station.size());
     if (kind != netKind() && kind != memberKind())
-        return QStringLiteral("an event of kind \"%1\"").arg(kind.left(MaxTextSize));
+        return QStringLiteral("an event of kind \"%1\"").arg(PrintableText::escaped(kind, MaxTextSize));
     if (tooLong(subject))
         return QStringLiteral("a subject of %1 characters").arg(subject.size());
     if (body.isEmpty() || body.size() > MaxBodySize)

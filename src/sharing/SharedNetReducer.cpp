@@ -1,5 +1,8 @@
 #include "SharedNetReducer.h"
 
+#include "SharedEntryCheck.h"
+#include "platform/PrintableText.h"
+
 namespace {
 
 constexpr int MaxTally = 32767;
@@ -54,8 +57,9 @@ int SharedNetReducer::lineOf(const QString &call) const
 
 void SharedNetReducer::leaveOut(const SharedEvent &event, const QString &why)
 {
-    problems_.append(QStringLiteral("Event %1 from %2 left out: %3").arg(event.eventId.left(SharedEvent::MaxTextSize),
-                                                                          event.station.left(SharedEvent::MaxTextSize), why));
+    problems_.append(QStringLiteral("Event %1 from %2 left out: %3")
+                         .arg(PrintableText::escaped(event.eventId, SharedEvent::MaxTextSize),
+                              PrintableText::escaped(event.station, SharedEvent::MaxTextSize), why));
 }
 
 void SharedNetReducer::add(const SharedEvent &shared)
@@ -68,6 +72,10 @@ void SharedNetReducer::add(const SharedEvent &shared)
         return;
     }
     JournalEvent event = *decoded;
+    if (const QString why = SharedEntryCheck::problem(event); !why.isEmpty()) {
+        leaveOut(shared, QStringLiteral("it holds %1").arg(why));
+        return;
+    }
     // A second start (a station that shared a net of its own) and a station's own safe
     // keeping are no part of the shared net.
     if ((event.type == JournalEvent::Start && net_.startedAt.isValid()) || event.type == JournalEvent::LogSaved

@@ -258,6 +258,65 @@ void SharedNetSessionTest::hostileEventsAreLeftOutAndToldOnce()
     QVERIFY(!b.shown.stations.last().isMember());
 }
 
+void SharedNetSessionTest::entriesAreCheckedAsTypedOnes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("qth");
+    QTest::addColumn<bool>("fit");
+
+    const auto checkin = int(JournalEvent::Checkin);
+    const auto unknown = int(JournalEvent::Unknown);
+    QTest::newRow("member") << checkin << "K5ABC" << "JOHN" << "DALLAS" << true;
+    QTest::newRow("portable designator") << checkin << "K5A/B" << "JOHN" << "DALLAS" << true;
+    QTest::newRow("accented name") << checkin << "K5ABC" << QStringLiteral("JOS\u00C9") << "SAN ANTONIO" << true;
+    QTest::newRow("unknown") << unknown << "W5NEW" << "" << "" << true;
+    QTest::newRow("path") << unknown << "../../x" << "" << "" << false;
+    QTest::newRow("second line") << unknown << "K5AB\r\nW5X" << "" << "" << false;
+    QTest::newRow("NUL") << unknown << QString("K5A") + QChar(0) + "B" << "" << "" << false;
+    QTest::newRow("formula") << unknown << "=HYPERLINK(\"http://x\")" << "" << "" << false;
+    QTest::newRow("right-to-left override") << unknown << QStringLiteral("\u202EK5ABC") << "" << "" << false;
+    QTest::newRow("lower case") << unknown << "k5abc" << "" << "" << false;
+    QTest::newRow("invalid call") << checkin << "W1AW/4" << "JOHN" << "" << false;
+    QTest::newRow("escape in name") << checkin << "K5ABC" << "JO\x1b[2JHN" << "" << false;
+    QTest::newRow("long name") << checkin << "K5ABC" << QString(60000, u'A') << "" << false;
+    QTest::newRow("name past the record") << checkin << "K5ABC" << QString(16, u'A') << "" << false;
+    QTest::newRow("name the member file cannot hold") << checkin << "K5ABC" << QStringLiteral("\u03A9MEGA") << "" << false;
+    QTest::newRow("QTH past the record") << checkin << "K5ABC" << "JOHN" << QString(26, u'B') << false;
+}
+
+// Another station's entry is checked as the CALL box and the member file check what is
+// typed here: one that is not fit is left out and told once, with its text escaped.
+void SharedNetSessionTest::entriesAreCheckedAsTypedOnes()
+{
+    QFETCH(int, type);
+    QFETCH(QString, call);
+    QFETCH(QString, name);
+    QFETCH(QString, qth);
+    QFETCH(bool, fit);
+
+    Station a(QStringLiteral("A"), {{"W1AAA", 1}});
+    Station b(QStringLiteral("B"), {{"W1AAA", 1}});
+    QList<SharedEvent> server;
+    openBoth(a, b, {"W1AAA"}, server);
+    JournalEvent event = eventOf(JournalEvent::Type(type), 0, {}, call);
+    event.name = name;
+    event.qth = qth;
+    event.time = At.addSecs(60);
+    server.append(SharedEvent{0, QStringLiteral("x1"), QStringLiteral("EVIL"), SharedEvent::netKind(), {}, event.encode()});
+    b.takeFrom(server);
+    const bool shown = b.calls().contains(call) || b.shown.unknownCalls.contains(call);
+    QCOMPARE(shown, fit);
+    QCOMPARE(b.problems.size(), fit ? 0 : 1);
+    if (!fit) {
+        const QString told = b.problems.first();
+        QVERIFY2(told.contains(QLatin1String("x1")) && told.size() < 400, qPrintable(told));
+        for (const QChar c : told)
+            QVERIFY2(c.unicode() >= 0x20 && c != QChar(0x202E), qPrintable(told));
+    }
+}
+
 void SharedNetSessionTest::openingBuildsTheRunningNetAgain()
 {
     JournalNet net;

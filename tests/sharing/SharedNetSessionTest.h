@@ -15,6 +15,8 @@ private slots:
     void ownEchoChangesNothing();
     void entryWhileJoiningIsKept();
     void hostileEventsAreLeftOutAndToldOnce();
+    void entriesAreCheckedAsTypedOnes_data();
+    void entriesAreCheckedAsTypedOnes();
     void openingBuildsTheRunningNetAgain();
     void memberChangesFollowTheServersOrder_data();
     void memberChangesFollowTheServersOrder();
