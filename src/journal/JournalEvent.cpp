@@ -183,6 +183,12 @@ QByteArray JournalEvent::encode() const
         out.i32(number);
         out.text(text);
         out.text(call);
+        // The flags before, only in the form a shared net sends; the journal's own
+        // records stay as they always were.
+        if (!name.isEmpty() || !qth.isEmpty()) {
+            out.text(name);
+            out.text(qth);
+        }
         break;
     case TrafficListed:
         out.i32(number);
@@ -258,6 +264,13 @@ std::optional<JournalEvent> JournalEvent::decode(const QByteArray &body)
         event.number = in.i32();
         event.text = in.text();
         event.call = in.text();
+        if (!in.atEnd()) {
+            event.name = in.text();
+            event.qth = in.text();
+            // Written only when one is there: two empty texts are no event the program writes.
+            if (event.name.isEmpty() && event.qth.isEmpty())
+                return std::nullopt;
+        }
         break;
     case TrafficListed:
         event.number = in.i32();

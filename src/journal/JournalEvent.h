@@ -48,7 +48,8 @@ public:
         MemberChanged,  // number: the record; call, name, qth: its new fields
         LogSaved,       // the net is safe in a session log
         Closed,         // the program ended in order
-        FlagsSet,       // number: the stations-list line (from 1); text: its flags' codes; call: the relay call
+        FlagsSet,       // number: the stations-list line (from 1); text: its flags' codes; call: the relay call;
+                        // sent to a shared net also name and qth: the line's codes and relay call before
         LastCall,       // net control made the last call; later check-ins are late
         TrafficListed,  // number: the listing; call: station; text: precedence word; name: destination;
                         // qth: message numbers; figure: count. A listed number is listed anew (a correction).

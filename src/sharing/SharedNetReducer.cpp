@@ -45,6 +45,38 @@ QString SharedNetReducer::subjectOf(const JournalEvent &event, const JournalNet 
     }
 }
 
+JournalEvent SharedNetReducer::sharedForm(const JournalEvent &event, const JournalNet &before)
+{
+    JournalEvent shared = event;
+    if (event.type == JournalEvent::FlagsSet && event.number >= 1 && event.number <= before.stations.size()) {
+        const StationFlags &was = before.stations.at(event.number - 1).flags;
+        shared.name = was.codes();
+        shared.qth = was.relayCall();
+    }
+    return shared;
+}
+
+// The flags the event's station set and cleared, on the line's flags as they stand here.
+// An event without the flags before (the opening's) sets what it names.
+void SharedNetReducer::combineFlags(JournalEvent &event) const
+{
+    StationFlags before;
+    StationFlags after;
+    if (!StationFlags::fromParts(event.name, event.qth, &before) || !StationFlags::fromParts(event.text, event.call, &after))
+        return;   // left as it came: the net's own check names what is wrong with it
+    StationFlags now = net_.stations.at(event.number - 1).flags;
+    for (const QChar code : before.codes() + after.codes()) {
+        if (code != StationFlags::Relay && before.has(code) != after.has(code))
+            now.set(code, after.has(code));
+    }
+    if (before.relayCall() != after.relayCall())
+        now.setRelay(after.relayCall());
+    event.text = now.codes();
+    event.call = now.relayCall();
+    event.name.clear();
+    event.qth.clear();
+}
+
 int SharedNetReducer::lineOf(const QString &call) const
 {
     // The last such line: a call listed twice (an opened log) was last listed there.
@@ -107,9 +139,14 @@ bool SharedNetReducer::rewrite(JournalEvent &event, const QString &subject) cons
         // The UNKNOWN list names a call once.
         return !net_.unknownCalls.contains(event.call);
     case JournalEvent::Removal:
-    case JournalEvent::FlagsSet:
         event.number = subject.isEmpty() ? event.number : lineOf(subject);
         return event.number != 0;
+    case JournalEvent::FlagsSet:
+        event.number = subject.isEmpty() ? event.number : lineOf(subject);
+        if (event.number == 0)
+            return false;
+        combineFlags(event);
+        return true;
     case JournalEvent::MemberChanged:
         if (const int line = lineOf(subject); line && net_.stations.at(line - 1).isMember()) {
             event.number = net_.stations.at(line - 1).record;

@@ -36,9 +36,15 @@ public:
     // line it concerns, "new" for a new listing, a POWER press's step. `before` is the net
     // as it stood before the event.
     static QString subjectOf(const JournalEvent &event, const JournalNet &before);
+    // The event as it goes to the other stations. A line's flags go as a change: with the
+    // line's flags before it (codes in name, relay call in qth), so that each station sets
+    // and clears only what this one did, and two stations flagging one line at once
+    // both count.
+    static JournalEvent sharedForm(const JournalEvent &event, const JournalNet &before);
 
 private:
     bool rewrite(JournalEvent &event, const QString &subject) const;
+    void combineFlags(JournalEvent &event) const;
     int lineOf(const QString &call) const;
     void leaveOut(const SharedEvent &event, const QString &why);
 

@@ -42,12 +42,13 @@ std::optional<SharedEvent> SharedNetSession::local(const JournalEvent &event)
     if (event.type == JournalEvent::Start || event.type == JournalEvent::LogSaved || event.type == JournalEvent::Closed)
         return std::nullopt;
     const QString subject = SharedNetReducer::subjectOf(event, mirror_);
+    const JournalEvent shared = SharedNetReducer::sharedForm(event, mirror_);
     // Before the server's net first came in (a moment after joining) the station still
     // shows a net of its own: the entry is sent all the same, and the net the server
     // gives back, with this entry after it, takes that net's place.
     if (mirror_.apply(event).isEmpty())
         shown_.append(event);
-    return wrap(SharedEvent::netKind(), subject, event.encode());
+    return wrap(SharedEvent::netKind(), subject, shared.encode());
 }
 
 SharedEvent SharedNetSession::localMember(const MemberSyncChange &change)

@@ -81,6 +81,12 @@ void JournalFileTest::eventRoundTrip_data()
     QTest::newRow("opened empty log") << openedLog({});
     QTest::newRow("closed") << closed();
     QTest::newRow("long text") << unknown(QString(70000, u'é'));
+    JournalEvent sharedFlags = flags(2, QStringLiteral("MT"), {}, at(1));
+    sharedFlags.name = QStringLiteral("T");
+    QTest::newRow("flags with those before (a shared net's)") << sharedFlags;
+    sharedFlags.name.clear();
+    sharedFlags.qth = QStringLiteral("W9REL");
+    QTest::newRow("flags with the relay before") << sharedFlags;
 }
 
 void JournalFileTest::eventRoundTrip()
@@ -313,6 +319,10 @@ void JournalFileTest::unreadableRecord_data()
     QTest::newRow("call not UTF-8") << badUtf8 << "cannot be read";
     QTest::newRow("time only") << unknownCall.first(9) << "cannot be read";
     QTest::newRow("empty body") << QByteArray() << "length is impossible";
+    // Flags before are written only when there are some.
+    const QByteArray twoEmptyTexts("\0\0\0\0", 4);
+    QTest::newRow("flags with nothing before") << flags(1, QStringLiteral("M"), {}, at(1)).encode() + twoEmptyTexts
+                                               << "cannot be read";
 }
 
 void JournalFileTest::unreadableRecord()

@@ -115,15 +115,22 @@ void SharedNetSessionTest::crossingEntriesEndInTheServersOrderAtBoth_data()
     QTest::addColumn<int>("rechecks");
     QTest::addColumn<int>("powerE");
     QTest::addColumn<int>("listings");
+    QTest::addColumn<QString>("flags");   // of line 2 at the end; empty: not looked at
 
     // Each station enters at the same moment; the server puts A's first.
-    QTest::newRow("two calls") << "two calls" << QStringList{"W1AAA", "K1BBB", "K2CCC"} << 0 << 0 << 0;
+    QTest::newRow("two calls") << "two calls" << QStringList{"W1AAA", "K1BBB", "K2CCC"} << 0 << 0 << 0 << "";
     QTest::newRow("one call twice: the later is the DUPLICATE")
-        << "one call" << QStringList{"W1AAA", "K1BBB"} << 1 << 0 << 0;
+        << "one call" << QStringList{"W1AAA", "K1BBB"} << 1 << 0 << 0 << "";
     QTest::newRow("a removal and flags name their line by call")
-        << "removal" << QStringList{"W1AAA", "K1BBB"} << 0 << 0 << 0;
-    QTest::newRow("two POWER presses count twice") << "power" << QStringList{"W1AAA"} << 0 << 2 << 0;
-    QTest::newRow("two new listings take two numbers") << "traffic" << QStringList{"W1AAA"} << 0 << 0 << 2;
+        << "removal" << QStringList{"W1AAA", "K1BBB"} << 0 << 0 << 0 << "M";
+    QTest::newRow("two POWER presses count twice") << "power" << QStringList{"W1AAA"} << 0 << 2 << 0 << "";
+    QTest::newRow("two new listings take two numbers") << "traffic" << QStringList{"W1AAA"} << 0 << 0 << 2 << "";
+    QTest::newRow("two flags on one line both count")
+        << "two flags" << QStringList{"W1AAA", "K1BBB"} << 0 << 0 << 0 << "MT";
+    QTest::newRow("a flag set while another is cleared")
+        << "set and clear" << QStringList{"W1AAA", "K1BBB"} << 0 << 0 << 0 << "M";
+    QTest::newRow("a relay set while a flag is set")
+        << "relay and flag" << QStringList{"W1AAA", "K1BBB"} << 0 << 0 << 0 << "RT";
 }
 
 void SharedNetSessionTest::crossingEntriesEndInTheServersOrderAtBoth()
@@ -133,6 +140,7 @@ void SharedNetSessionTest::crossingEntriesEndInTheServersOrderAtBoth()
     QFETCH(int, rechecks);
     QFETCH(int, powerE);
     QFETCH(int, listings);
+    QFETCH(QString, flags);
 
     const QHash<QString, int> members{{"W1AAA", 1}, {"K1BBB", 2}, {"K2CCC", 3}, {"N3DDD", 4}};
     Station a(QStringLiteral("A"), members);
@@ -164,6 +172,22 @@ void SharedNetSessionTest::crossingEntriesEndInTheServersOrderAtBoth()
         a.enter(listing, fromA);
         listing.figure = 3;
         b.enter(listing, fromB);
+    } else if (cross == QLatin1String("two flags")) {
+        openBoth(a, b, {"W1AAA", "K1BBB"}, server);
+        a.enter(eventOf(JournalEvent::FlagsSet, 2, QStringLiteral("M")), fromA);
+        b.enter(eventOf(JournalEvent::FlagsSet, 2, QStringLiteral("T")), fromB);
+    } else if (cross == QLatin1String("set and clear")) {
+        openBoth(a, b, {"W1AAA", "K1BBB"}, server);
+        a.enter(eventOf(JournalEvent::FlagsSet, 2, QStringLiteral("T")), server);
+        a.takeFrom(server);
+        b.takeFrom(server);
+        QCOMPARE(b.shown.stations.at(1).flags.codes(), QStringLiteral("T"));
+        a.enter(eventOf(JournalEvent::FlagsSet, 2, QStringLiteral("MT")), fromA);
+        b.enter(eventOf(JournalEvent::FlagsSet, 2, QString()), fromB);
+    } else if (cross == QLatin1String("relay and flag")) {
+        openBoth(a, b, {"W1AAA", "K1BBB"}, server);
+        a.enter(eventOf(JournalEvent::FlagsSet, 2, QStringLiteral("R"), QStringLiteral("W9REL")), fromA);
+        b.enter(eventOf(JournalEvent::FlagsSet, 2, QStringLiteral("T")), fromB);
     }
     server += fromA;
     server += fromB;
@@ -180,8 +204,12 @@ void SharedNetSessionTest::crossingEntriesEndInTheServersOrderAtBoth()
     }
     QCOMPARE(a.shown.stations, b.shown.stations);
     QCOMPARE(a.shown.traffic, b.shown.traffic);
-    if (cross == QLatin1String("removal"))
-        QCOMPARE(a.shown.stations.at(1).flags.codes(), QStringLiteral("M"));
+    if (!flags.isEmpty()) {
+        QCOMPARE(a.shown.stations.at(1).flags.codes(), flags);
+        QCOMPARE(b.shown.stations.at(1).flags.codes(), flags);
+    }
+    if (cross == QLatin1String("relay and flag"))
+        QCOMPARE(b.shown.stations.at(1).flags.relayCall(), QStringLiteral("W9REL"));
     // B's own entry came second at the server: B's net was built again in that order.
     QVERIFY(b.last.changed);
 }
