@@ -44,7 +44,10 @@ const QString fetchStatement =
         .arg(fetchRows)
         .arg(fetchBytes);
 
-const QString netColumns = QStringLiteral("net_id, name, opened_at, opened_by, net_control");
+// A net's texts, cut on the server as the events' are: a row no station wrote could hold
+// any length, and the list is read every time a station joins.
+const QString netColumns = QStringLiteral("net_id, left(name, %1), opened_at, left(opened_by, %1), left(net_control, %1)")
+                               .arg(textCap);
 
 // Runs `statement` with each ? filled by the next of `values`, quoted by the driver: one
 // trip to the server, and no prepared statement left to free on a connection that broke.
@@ -563,7 +566,8 @@ bool SharedNetWorker::readNetControl()
     const auto call = limit();
     QString error;
     QSqlQuery row(database());
-    if (!run(row, QStringLiteral("SELECT net_control FROM kestrelo_shared_nets WHERE net_id = ?"), {netId_}, &error)) {
+    if (!run(row, QStringLiteral("SELECT left(net_control, %1) FROM kestrelo_shared_nets WHERE net_id = ?").arg(textCap),
+             {netId_}, &error)) {
         lost(QStringLiteral("read the net"), error);
         return false;
     }

@@ -408,6 +408,17 @@ void SharedNetLinkTest::openNetsAreListedMostRecentFirst()
     QCOMPARE(nets, QList<SharedNetInfo>({wednesday.net(), monday.net()}));
     QVERIFY(nets.first().openedAt >= nets.last().openedAt);
     QCOMPARE(nets.first().openedBy, wednesday.name());
+
+    // A row no station wrote: its texts are read cut to the events' bound.
+    QVERIFY2(side.exec(QStringLiteral("INSERT INTO kestrelo_shared_nets (name, opened_by, net_control)"
+                                      " VALUES (repeat('N', 100000), repeat('B', 100000), repeat('C', 100000))")),
+             qPrintable(side.error()));
+    lister.link.listNets();
+    QTRY_COMPARE_WITH_TIMEOUT(lister.listed.count(), 3, wait);
+    const SharedNetInfo huge = lister.listed.last().at(0).value<QList<SharedNetInfo>>().first();
+    QCOMPARE(huge.name, QString(SharedEvent::MaxTextSize, u'N'));
+    QCOMPARE(huge.openedBy.size(), SharedEvent::MaxTextSize);
+    QCOMPARE(huge.netControl.size(), SharedEvent::MaxTextSize);
 }
 
 void SharedNetLinkTest::takingOverIsSeenByEveryStation()
