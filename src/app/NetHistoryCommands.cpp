@@ -48,6 +48,11 @@ void NetHistoryCommands::chooseLocation()
     if (!chosen)
         return;
     HistorySettings::write(services_.settings, *chosen);
+    // A password typed here serves the rest of the run: the history's next write and a
+    // shared net opened or joined from now on. It is written nowhere.
+    if (chosen->displayName() == history_.location().displayName() && !chosen->password.isEmpty()
+        && chosen->password != history_.location().password)
+        history_.setPassword(chosen->password);
     if (chosen->displayName() != history_.location().displayName()) {
         services_.dialogs.message(&window_, QStringLiteral("Net History"),
                                   QStringLiteral("From the next start the net history is kept in %1. This net goes on in %2.")

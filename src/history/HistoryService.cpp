@@ -33,6 +33,12 @@ HistoryService::~HistoryService()
         delete thread_;
 }
 
+void HistoryService::setPassword(const QString &password)
+{
+    location_.password = password;
+    QMetaObject::invokeMethod(worker_, [worker = worker_, password] { worker->setPassword(password); });
+}
+
 void HistoryService::saveNet(const HistoryNet &net, bool lastWrite)
 {
     run<QString>(

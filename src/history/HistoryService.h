@@ -29,6 +29,9 @@ public:
     static constexpr int EndLimitMs = 1500;
 
     const HistoryLocation &location() const { return location_; }
+    // The password for the rest of the run (typed by the operator; never stored): the
+    // jobs after it connect with it, and so does a shared net made from location().
+    void setPassword(const QString &password);
 
     // Runs `job` on the history's thread, then `done` with its result on this object's
     // thread (unless this object is gone by then).

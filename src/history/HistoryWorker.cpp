@@ -36,6 +36,12 @@ void HistoryWorker::close()
     database_.reset();
 }
 
+void HistoryWorker::setPassword(const QString &password)
+{
+    location_.password = password;
+    close();
+}
+
 QString HistoryWorker::saveNet(HistoryDatabase &db, const HistoryNet &net, bool lastWrite)
 {
     unsaved_.insert(net.key, net);

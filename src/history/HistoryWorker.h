@@ -39,6 +39,8 @@ public:
     QString saveNet(HistoryDatabase &db, const HistoryNet &net, bool lastWrite);
     // The database, closed on this thread.
     void close();
+    // The next job connects anew with it.
+    void setPassword(const QString &password);
     // From any thread, as the program ends: the call under way is cut, and every later one.
     void stop() { watchdog_.stopAll(); }
 

@@ -1,6 +1,7 @@
 #include "HistoryDatabaseTest.h"
 
 #include "FaultProxy.h"
+#include "PostgresConnection.h"
 #include "TestHome.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistorySchema.h"
@@ -812,4 +813,33 @@ void PostgresHistoryTest::aFrozenServerDoesNotHoldTheEnd()
     QVERIFY2(ending.elapsed() < HistoryService::EndLimitMs + 500, qPrintable(QString::number(ending.elapsed())));
     // The write was cut, so the thread ended rather than being left behind.
     QCOMPARE(ThreadEnd::abandonedCount(), letGo);
+}
+
+// A server that asks for a password (scram-sha-256): the one the operator gives during the
+// run serves the history's next write, and the net held meanwhile is written with it.
+void PostgresHistoryTest::aPasswordGivenDuringTheRunIsUsed()
+{
+    HistoryLocation location = freshLocation();
+    {
+        PostgresConnection owner(server_, location.database);
+        QVERIFY2(owner.exec(QStringLiteral("GRANT CREATE, USAGE ON SCHEMA public TO %1").arg(PostgresServer::guardedUser())),
+                 qPrintable(owner.error()));
+    }
+    location.user = PostgresServer::guardedUser();
+    HistoryService history(location);
+    QSignalSpy failed(&history, &HistoryService::writeFailed);
+    history.saveNet(liveNet(at(2026, 12, 3), {"K5AAA"}));
+    QVERIFY(history.waitForIdle(20000));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY2(failed.first().first().toString().contains(QStringLiteral("no password supplied")),
+             qPrintable(failed.first().first().toString()));
+
+    history.setPassword(PostgresServer::guardedPassword());
+    QCOMPARE(history.location().password, PostgresServer::guardedPassword());
+    history.saveNet(liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB"}));
+    QVERIFY(history.waitForIdle(20000));
+    QCOMPARE(failed.count(), 1);
+    location.password = PostgresServer::guardedPassword();
+    HistoryDatabase reader(location);
+    QCOMPARE(reader.netCount(), std::optional<qint64>(2));
 }
