@@ -193,7 +193,7 @@ void MainWindow::connectCommands()
                                                     traffic_->flags().clubFlags().clubFlags());
     };
     exports_ = new NetExportCommands(services_, {*menu_, *this, currentNet, WindowCaption.section(QStringLiteral("  "), 0, 0),
-                                                 identity_.userCall}, this);
+                                                 identity_.userCall, *noticeBar_}, this);
     sharing_ = new NetSharingParts(services_, {*journal_, *menu_, *traffic_, *noticeBar_, identity_,
                                                {this, session_, *desk_, *stationsPanel_, *netInfo_},
                                                WindowCaption.section(QStringLiteral("  "), 0, 0)}, this);

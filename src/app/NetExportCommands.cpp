@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "MainMenu.h"
 #include "ProgramVersion.h"
+#include "appearance/NoticeBar.h"
 #include "exports/AdifWriter.h"
 #include "exports/Ics309Csv.h"
 #include "exports/Ics309Dialog.h"
@@ -34,9 +35,8 @@ NetExportCommands::NetExportCommands(AppServices &services, Sources sources, QOb
     connect(sources_.menu.exportAdif, &QAction::triggered, this, &NetExportCommands::exportAdif);
 }
 
-void NetExportCommands::withHistoryNet(std::function<void(const HistoryNet &)> use)
+void NetExportCommands::withHistoryNet(const HistoryNet &live, std::function<void(const HistoryNet &)> use)
 {
-    const HistoryNet live = sources_.currentNet();
     if (!services_.history) {
         use(live);
         return;
@@ -56,15 +56,20 @@ void NetExportCommands::withHistoryNet(std::function<void(const HistoryNet &)> u
 
 void NetExportCommands::showNetReport()
 {
-    withHistoryNet([this](const HistoryNet &net) {
-        if (!reportWindow_) {
-            reportWindow_ = new NetReportWindow(services_.dialogs, services_.clipboard, services_.clock, &sources_.window);
-            reportWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        reportWindow_->setNet(net);
-        reportWindow_->show();
-        reportWindow_->raise();
-        reportWindow_->activateWindow();
+    // Shown at once with the net as the window holds it; the history's copy follows into
+    // the same window, which it neither raises nor activates.
+    const HistoryNet live = sources_.currentNet();
+    if (!reportWindow_) {
+        reportWindow_ = new NetReportWindow(services_.dialogs, services_.clipboard, services_.clock, &sources_.window);
+        reportWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    reportWindow_->setNet(live);
+    reportWindow_->show();
+    reportWindow_->raise();
+    reportWindow_->activateWindow();
+    withHistoryNet(live, [this](const HistoryNet &net) {
+        if (reportWindow_)
+            reportWindow_->setNet(net);
     });
 }
 
@@ -82,20 +87,20 @@ std::optional<QString> NetExportCommands::choosePath(const QString &title, const
 
 void NetExportCommands::exportIcs309()
 {
-    withHistoryNet([this](const HistoryNet &net) {
-        const std::optional<Ics309Header> header =
-            Ics309Dialog::ask(&sources_.window, services_.dialogs, services_.settings, net, sources_.netName,
-                              services_.clock.now());
-        if (!header)
-            return;
-        const std::optional<QString> path =
-            choosePath(QStringLiteral("Export ICS-309"), QStringLiteral("-ics309.pdf"), QStringLiteral("PDF files (*.pdf)"));
-        if (!path)
-            return;
+    const HistoryNet live = sources_.currentNet();
+    const std::optional<Ics309Header> header = Ics309Dialog::ask(&sources_.window, services_.dialogs, services_.settings,
+                                                                 live, sources_.netName, services_.clock.now());
+    if (!header)
+        return;
+    const std::optional<QString> path =
+        choosePath(QStringLiteral("Export ICS-309"), QStringLiteral("-ics309.pdf"), QStringLiteral("PDF files (*.pdf)"));
+    if (!path)
+        return;
+    withHistoryNet(live, [this, header = *header, path = *path](const HistoryNet &net) {
         // The same lines beside it as CSV, for a spreadsheet or the served agency's own log.
-        const QString csvPath = QFileInfo(*path).path() + u'/' + QFileInfo(*path).completeBaseName() + QStringLiteral(".csv");
-        const QList<Ics309Row> rows = Ics309Log::rowsOf(net, *header);
-        writeInBackground(QStringLiteral("Export ICS-309"), *path, [path = *path, csvPath, header = *header, rows] {
+        const QString csvPath = QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".csv");
+        const QList<Ics309Row> rows = Ics309Log::rowsOf(net, header);
+        writeInBackground(QStringLiteral("Export ICS-309"), path, [path, csvPath, header, rows] {
             const QString pdf = Ics309Pdf::write(path, header, rows);
             if (!pdf.isEmpty())
                 return pdf;
@@ -106,18 +111,18 @@ void NetExportCommands::exportIcs309()
 
 void NetExportCommands::exportAdif()
 {
-    withHistoryNet([this](const HistoryNet &net) {
-        const std::optional<QString> path =
-            choosePath(QStringLiteral("Export ADIF"), QStringLiteral(".adi"), QStringLiteral("ADIF files (*.adi)"));
-        if (!path)
-            return;
+    const HistoryNet live = sources_.currentNet();
+    const std::optional<QString> path =
+        choosePath(QStringLiteral("Export ADIF"), QStringLiteral(".adi"), QStringLiteral("ADIF files (*.adi)"));
+    if (!path)
+        return;
+    withHistoryNet(live, [this, path = *path](const HistoryNet &net) {
         AdifStation station;
         station.stationCall = net.netControlCall.isEmpty() ? sources_.operatorCall : net.netControlCall;
         station.operatorCall = sources_.operatorCall.isEmpty() ? station.stationCall : sources_.operatorCall;
         station.programVersion = QString::fromLatin1(ProgramVersion);
         const QByteArray bytes = AdifWriter::toBytes(net, station, services_.clock.now());
-        writeInBackground(QStringLiteral("Export ADIF"), *path,
-                          [path = *path, bytes] { return WholeFileWriter::write(path, bytes); });
+        writeInBackground(QStringLiteral("Export ADIF"), path, [path, bytes] { return WholeFileWriter::write(path, bytes); });
     });
 }
 
@@ -153,11 +158,10 @@ void NetExportCommands::writeInBackground(const QString &title, const QString &p
         QMetaObject::invokeMethod(qApp, [self, title, path, problem] {
             if (!self)
                 return;
+            // Told where it takes no key: the operator may be typing calls by now.
             if (!problem.isEmpty()) {
-                self->services_.dialogs.message(&self->sources_.window, title,
-                                                QStringLiteral("The net could not be exported to %1.\n\n%2")
-                                                    .arg(QDir::toNativeSeparators(path), problem),
-                                                Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::Button::Ok);
+                self->sources_.notices.showWarning(QStringLiteral("%1: the net could not be exported to %2. %3")
+                                                       .arg(title, QDir::toNativeSeparators(path), problem));
             }
             emit self->exported(path, problem);
         });

@@ -9,6 +9,7 @@
 
 class AppServices;
 class MainMenu;
+class NoticeBar;
 #include "exports/NetReportWindow.h"
 class QWidget;
 
@@ -31,6 +32,8 @@ public:
         // The net's name, as the window's caption gives it.
         QString netName;
         QString operatorCall;
+        // Where what comes back later is told: a bar that never takes the keyboard.
+        NoticeBar &notices;
     };
 
     NetExportCommands(AppServices &services, Sources sources, QObject *parent = nullptr);
@@ -51,10 +54,11 @@ signals:
     void exported(const QString &path, const QString &problem);
 
 private:
-    // Runs `use` with the net as the history gives it back.
-    void withHistoryNet(std::function<void(const HistoryNet &)> use);
+    // Runs `use` with `live` as the history gives it back, whenever that is; every question
+    // is asked before, so nothing that comes late takes the keys meant for the CALL box.
+    void withHistoryNet(const HistoryNet &live, std::function<void(const HistoryNet &)> use);
     std::optional<QString> choosePath(const QString &title, const QString &suffix, const QString &filter);
-    // Writes on a worker thread; the outcome is told on this thread.
+    // Writes on a worker thread; a failure is told in the notice bar.
     void writeInBackground(const QString &title, const QString &path, std::function<QString()> write);
 
     AppServices &services_;

@@ -8,6 +8,7 @@
 #include "app/NetExportCommands.h"
 #include "app/NetIdentity.h"
 #include "app/StartupValues.h"
+#include "appearance/NoticeBar.h"
 #include "exports/AdifReader.h"
 #include "exports/Ics309Dialog.h"
 #include "exports/NetReportWindow.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -230,9 +232,12 @@ void NetExportTest::fullDiskKeepsTheEarlierIcs309()
     QVERIFY(done.value(1).toString().contains(QStringLiteral("File too large")));
     QCOMPARE(fileBytes(pdf), old);
     QVERIFY(!QFile::exists(net.home.path() + QStringLiteral("/net-ics309.csv")));
-    QCOMPARE(net.home.dialogs.asked.size(), 1);
-    QVERIFY(net.home.dialogs.asked.first().text.startsWith(
-        QStringLiteral("The net could not be exported to %1.").arg(pdf)));
+    // Told in the notice bar, which takes no key: the only box was the ICS-309 question.
+    // (The full disk stops the journal too, which the bar tells as well.)
+    QCOMPARE(net.home.dialogs.asked.size(), 0);
+    const QStringList told = net.window->noticeBar().warnings();
+    QVERIFY2(told.filter(QStringLiteral("the net could not be exported to %1.").arg(pdf)).size() == 1,
+             qPrintable(told.join(u'\n')));
     // The net goes on.
     net.enter(QStringLiteral("K5ABC"));
     QCOMPARE(net.window->journal().net().stations.size(), 4);
@@ -244,9 +249,47 @@ void NetExportTest::exportThatCannotBeWrittenIsTold()
     const QString path = net.home.path() + QStringLiteral("/no such folder/net.adi");
     const QList<QVariant> done = net.runExport(net.window->menu().exportAdif, path);
     QVERIFY(!done.value(1).toString().isEmpty());
-    QCOMPARE(net.home.dialogs.asked.size(), 1);
-    QVERIFY(net.home.dialogs.asked.first().text.contains(QStringLiteral("could not be exported")));
+    QCOMPARE(net.home.dialogs.asked.size(), 0);
+    QCOMPARE(net.window->noticeBar().warnings().size(), 1);
+    QVERIFY(net.window->noticeBar().warnings().first().contains(QStringLiteral("could not be exported")));
     // The net goes on.
     net.enter(QStringLiteral("K5ABC"));
     QCOMPARE(net.window->journal().net().stations.size(), 4);
+}
+
+// A history that answers late (a server that froze, then came back): Net Report shows at
+// once and Export ADIF asks for its file at once; what the history gives back later fills
+// the report and writes the file, and no window or question opens while calls are typed.
+void NetExportTest::aSlowHistoryOpensNothingLate()
+{
+    AresNet net;
+    QVERIFY(net.history.waitForIdle(20000));
+    QSemaphore held;
+    net.history.run<int>([&held](HistoryDatabase &) {
+        held.acquire();
+        return 0;
+    }, {});
+
+    net.window->menu().netReport->trigger();
+    auto *exports = net.window->findChild<NetExportCommands *>();
+    QVERIFY(exports->netReportWindow() && exports->netReportWindow()->isVisible());
+    exports->netReportWindow()->close();
+
+    const QString path = net.home.path() + QStringLiteral("/late.adi");
+    QSignalSpy done(exports, &NetExportCommands::exported);
+    net.home.dialogs.files = {path};
+    net.window->menu().exportAdif->trigger();
+    QVERIFY(net.home.dialogs.files.isEmpty());   // the file was asked for at once
+    QVERIFY(!QFile::exists(path));
+
+    net.window->activateWindow();
+    net.enter(QStringLiteral("K5ABC"));
+    held.release();
+    QVERIFY(done.wait(20000));
+    QCOMPARE(done.first().value(1).toString(), QString());
+    QVERIFY(QFile::exists(path));
+    net.enter(QStringLiteral("W5ABC"));
+    QCOMPARE(net.window->journal().net().stations.size(), 4);
+    QVERIFY(!exports->netReportWindow() || !exports->netReportWindow()->isVisible());
+    QCOMPARE(net.home.dialogs.asked.size(), 0);
 }

@@ -10,4 +10,5 @@ private slots:
     void aresNetExportsMatchTheNet();
     void fullDiskKeepsTheEarlierIcs309();
     void exportThatCannotBeWrittenIsTold();
+    void aSlowHistoryOpensNothingLate();
 };

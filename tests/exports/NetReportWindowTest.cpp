@@ -7,6 +7,7 @@
 #include "TestHome.h"
 #include "app/MainMenu.h"
 #include "app/NetExportCommands.h"
+#include "appearance/NoticeBar.h"
 #include "exports/NetReport.h"
 #include "exports/NetReportWindow.h"
 #include "platform/FileSizeSignal.h"
@@ -161,8 +162,9 @@ void NetReportWindowTest::closedWhilePrintDialogRuns()
     AppServices services = home.services();
     QMainWindow mainWindow;
     MainMenu menu(&mainWindow);
+    NoticeBar notices;
     NetExportCommands commands(services, {menu, mainWindow, [] { return ExportNets::dorvaNet(); }, QStringLiteral("DORVA"),
-                                          QStringLiteral("K5ABC")});
+                                          QStringLiteral("K5ABC"), notices});
     commands.showNetReport();
     const QPointer<NetReportWindow> window = commands.netReportWindow();
     QVERIFY(window);
