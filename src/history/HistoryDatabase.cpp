@@ -116,6 +116,8 @@ bool HistoryDatabase::connect()
     }
     if (!db.open())
         return fail(QStringLiteral("be opened"), db.lastError().text());
+    if (onConnected_)
+        onConnected_(db);
     if (sqlite) {
         // A file that is no database is only found out by the first statement read from it.
         QSqlQuery wal(db);

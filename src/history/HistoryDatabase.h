@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QSqlQuery;
@@ -43,6 +44,9 @@ public:
     const HistoryLocation &location() const { return location_; }
     // The connection behind it, for a time limit on its calls.
     QSqlDatabase connection() const;
+    // Called each time a connection is made, before anything is asked over it (the
+    // tables' check and upgrade): where a time limit on the calls begins.
+    void setOnConnected(std::function<void(const QSqlDatabase &)> onConnected) { onConnected_ = std::move(onConnected); }
 
     // Writes the net, replacing the copy saved before under its key. `lastWrite` asks
     // for the surest commit the engine has (the net has ended). The net's row id, or
@@ -85,4 +89,5 @@ private:
     QString connectionName_;
     QString error_;
     bool ready_ = false;   // connected, with this program's tables
+    std::function<void(const QSqlDatabase &)> onConnected_;
 };

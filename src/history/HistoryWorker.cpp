@@ -10,6 +10,9 @@ HistoryDatabase &HistoryWorker::database()
 {
     if (!database_) {
         database_ = std::make_unique<HistoryDatabase>(location_);
+        // The tables' check and upgrade at each connection have the job's limit too: a
+        // server that stops answering then does not hold the history's thread for good.
+        database_->setOnConnected([this](const QSqlDatabase &db) { watchdog_.watchFrom(db, JobLimitMs); });
         database_->open();
     }
     return *database_;
@@ -24,7 +27,8 @@ void HistoryWorker::afterJob()
 {
     // A connection whose socket was shut is of no more use; the next job connects anew.
     if (watchdog_.cutOff()) {
-        qWarning("The net history %s did not answer within %d seconds; it is opened again for the next job.",
+        qWarning("The net history %s was cut off mid-call (no answer within %d seconds, or the program ending); "
+                 "it is opened again for the next job.",
                  qUtf8Printable(location_.displayName()), JobLimitMs / 1000);
         close();
     }

@@ -35,6 +35,9 @@ public:
         ServerWatchdog &watchdog_;
     };
 
+    // Watches the calls made through `db` from now until disarm() (or the next Call):
+    // for calls that begin where no Call can be placed.
+    void watchFrom(const QSqlDatabase &db, int limitMs) { arm(socketOf(db), limitMs); }
     // Ends the watch of the current call, if any. Safe to call twice.
     void disarm();
     // Whether the last call watched was cut off at its limit (or by stopAll).

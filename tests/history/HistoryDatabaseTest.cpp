@@ -843,3 +843,23 @@ void PostgresHistoryTest::aPasswordGivenDuringTheRunIsUsed()
     HistoryDatabase reader(location);
     QCOMPARE(reader.netCount(), std::optional<qint64>(2));
 }
+
+// The tables' check as the history connects waits behind a lock another client holds:
+// that call too is cut at the end, so the history's thread ends rather than being let go.
+void PostgresHistoryTest::anOpeningThatHangsIsCutAtTheEnd()
+{
+    const HistoryLocation location = freshLocation();
+    QVERIFY(HistoryDatabase(location).open());
+    PostgresConnection locker(server_, location.database);
+    QVERIFY2(locker.exec(QStringLiteral("BEGIN")) && locker.exec(QStringLiteral("LOCK TABLE schema_version IN ACCESS EXCLUSIVE MODE")),
+             qPrintable(locker.error()));
+    auto history = std::make_unique<HistoryService>(location);
+    history->saveNet(liveNet(at(2026, 12, 3), {"K5AAA"}));
+    QVERIFY(!history->waitForIdle(700));
+    const int letGo = ThreadEnd::abandonedCount();
+    QElapsedTimer ending;
+    ending.start();
+    history.reset();
+    QVERIFY2(ending.elapsed() < HistoryService::EndLimitMs + 500, qPrintable(QString::number(ending.elapsed())));
+    QCOMPARE(ThreadEnd::abandonedCount(), letGo);
+}

@@ -61,6 +61,7 @@ private slots:
     void refusedLoginIsToldWithoutThePassword();
     void netsHeldWhileTheServerIsAwayAreWrittenWhenItIsBack();
     void aFrozenServerDoesNotHoldTheEnd();
+    void anOpeningThatHangsIsCutAtTheEnd();
     void aPasswordGivenDuringTheRunIsUsed();
 
 private:
