@@ -22,7 +22,8 @@ HistoryService::~HistoryService()
     // thread's quit comes after them in its queue.
     QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->close(); });
     QMetaObject::invokeMethod(worker_, [thread = thread_] { thread->quit(); });
-    if (thread_->wait(QDeadlineTimer(EndLimitMs - EndLimitMs / 3))) {
+    const int limitMs = location_.engine == HistoryLocation::Engine::SQLite ? FileEndLimitMs : EndLimitMs;
+    if (thread_->wait(QDeadlineTimer(limitMs - EndLimitMs / 3))) {
         delete thread_;
         return;
     }

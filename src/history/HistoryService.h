@@ -18,7 +18,8 @@ class HistoryDatabase;
 // database. Jobs run there one after another, in the order given; each answer comes back
 // on the thread that asked. A net that could not be written is held and written again
 // with the next net saved. The service's end waits for the jobs already given, for at
-// most EndLimitMs: a server that stops answering does not hold the program's end.
+// most EndLimitMs on a server (one that stops answering does not hold the program's end)
+// and FileEndLimitMs for a SQLite file.
 class HistoryService : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     ~HistoryService() override;
 
     static constexpr int EndLimitMs = 1500;
+    // A file on this computer's own disk: its last write (the net's end) is waited for longer.
+    static constexpr int FileEndLimitMs = 10000;
 
     const HistoryLocation &location() const { return location_; }
     // The password for the rest of the run (typed by the operator; never stored): the
