@@ -1,5 +1,6 @@
 #include "HistoryDatabaseTest.h"
 
+#include "EndsInTime.h"
 #include "FaultProxy.h"
 #include "PostgresConnection.h"
 #include "TestHome.h"
@@ -7,11 +8,9 @@
 #include "history/HistorySchema.h"
 #include "history/HistoryService.h"
 #include "history/LogFolderImport.h"
-#include "platform/ThreadEnd.h"
 #include "sessions/SessionLog.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -806,13 +805,9 @@ void PostgresHistoryTest::aFrozenServerDoesNotHoldTheEnd()
     proxy.freeze();
     history->saveNet(liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB"}));
     QVERIFY(!history->waitForIdle(500));
-    const int letGo = ThreadEnd::abandonedCount();
-    QElapsedTimer ending;
-    ending.start();
-    history.reset();
-    QVERIFY2(ending.elapsed() < HistoryService::EndLimitMs + 500, qPrintable(QString::number(ending.elapsed())));
-    // The write was cut, so the thread ended rather than being left behind.
-    QCOMPARE(ThreadEnd::abandonedCount(), letGo);
+    // The write is cut, so the thread ends rather than being left behind.
+    const QString problem = endProblem(history, HistoryService::EndLimitMs + 500);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // A server that asks for a password (scram-sha-256): the one the operator gives during the
@@ -856,10 +851,6 @@ void PostgresHistoryTest::anOpeningThatHangsIsCutAtTheEnd()
     auto history = std::make_unique<HistoryService>(location);
     history->saveNet(liveNet(at(2026, 12, 3), {"K5AAA"}));
     QVERIFY(!history->waitForIdle(700));
-    const int letGo = ThreadEnd::abandonedCount();
-    QElapsedTimer ending;
-    ending.start();
-    history.reset();
-    QVERIFY2(ending.elapsed() < HistoryService::EndLimitMs + 500, qPrintable(QString::number(ending.elapsed())));
-    QCOMPARE(ThreadEnd::abandonedCount(), letGo);
+    const QString problem = endProblem(history, HistoryService::EndLimitMs + 500);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }

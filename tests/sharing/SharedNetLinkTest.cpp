@@ -1,9 +1,9 @@
 #include "SharedNetLinkTest.h"
 
+#include "EndsInTime.h"
 #include "FaultProxy.h"
 #include "PostgresConnection.h"
 
-#include "platform/ThreadEnd.h"
 #include "sharing/SharedNetLink.h"
 
 #include <QDeadlineTimer>
@@ -627,11 +627,7 @@ void SharedNetLinkTest::theLinkEndsInTimeWhileFrozen()
     // The look under way is now inside a call the server will never answer.
     QTest::qWait(500);
     QVERIFY(!a->link.waitUntilSent(100));
-    const int letGo = ThreadEnd::abandonedCount();
-    QElapsedTimer ending;
-    ending.start();
-    a.reset();
-    QVERIFY2(ending.elapsed() < SharedNetLink::EndLimitMs + 500, qPrintable(QString::number(ending.elapsed())));
-    // The call was cut, so the thread ended rather than being left behind.
-    QCOMPARE(ThreadEnd::abandonedCount(), letGo);
+    // The call is cut, so the thread ends rather than being left behind.
+    const QString problem = endProblem(a, SharedNetLink::EndLimitMs + 500);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
