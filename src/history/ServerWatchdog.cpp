@@ -50,6 +50,9 @@ void ServerWatchdog::arm(int socket, int limitMs)
         const std::lock_guard lock(mutex_);
         socket_ = socket;
         cutOff_ = false;
+        // Nothing to watch (a SQLite file): the watching thread need not wake.
+        if (socket < 0)
+            return;
         deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         if (stopping_) {
             cutLocked();
