@@ -580,9 +580,10 @@ void SharedNetLinkTest::aFrozenLinkIsToldAndCaughtUpWhenItReturns()
     back.start();
     QTRY_COMPARE_WITH_TIMEOUT(b.got.size(), 4, wait);
     QTRY_COMPARE_WITH_TIMEOUT(a.got.size(), 4, wait);
+    // Told once the look that brought the events in has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(a.online.last(), QVariantList({true, QString()}), wait);
     // Two seconds to retry, and a look: the link is never left waiting out a long back-off.
     QVERIFY2(back.elapsed() < 8000, qPrintable(QString::number(back.elapsed())));
-    QCOMPARE(a.online.last(), QVariantList({true, QString()}));
     QCOMPARE(a.got, b.got);
     QVERIFY(inServerOrder(a.got));
     QCOMPARE(idsOf(a.got, "a-frozen"), QStringList({"a-frozen-1", "a-frozen-2"}));
