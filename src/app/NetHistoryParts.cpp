@@ -5,6 +5,7 @@
 #include "NetHistoryLive.h"
 #include "NetHistoryRecorder.h"
 #include "checkin/CheckinDesk.h"
+#include "history/HistoryService.h"
 #include "members/MemberEditor.h"
 #include "sessions/SessionFiles.h"
 
@@ -19,6 +20,8 @@ NetHistoryParts::NetHistoryParts(HistoryService &history, AppServices &services,
     connect(&sources.editor, &MemberEditor::stationRemoved, live_, &NetHistoryLive::followList);
     connect(&sources.files, &SessionFiles::stationsReplaced, live_, &NetHistoryLive::followList);
     connect(commands_, &NetHistoryCommands::historyChanged, live_, &NetHistoryLive::load);
+    // The greetings a refused login left unread are read with the password.
+    connect(&history, &HistoryService::passwordChanged, live_, &NetHistoryLive::load);
 }
 
 void NetHistoryParts::netBegun(bool restored)

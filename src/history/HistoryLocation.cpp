@@ -105,3 +105,11 @@ void HistoryLocation::configureServerConnection(QSqlDatabase &db) const
     db.setPassword(password);
     db.setConnectOptions(connectOptions());
 }
+
+bool HistoryLocation::isPasswordRefusal(const QString &error)
+{
+    // libpq's own words, and the server's for a refused password (messages in English,
+    // as the driver's connection asks for).
+    return error.contains(QLatin1String("no password supplied"))
+           || error.contains(QLatin1String("password authentication failed"));
+}

@@ -36,6 +36,9 @@ public:
     QString displayName() const;
     // The PostgreSQL connection options Qt's driver passes on to libpq.
     QString connectOptions() const;
+    // A connection's failure that a password would mend: the server asked for one, or
+    // refused the one given.
+    static bool isPasswordRefusal(const QString &error);
     // Gives a PostgreSQL connection this location's server, database, login and options.
     void configureServerConnection(QSqlDatabase &db) const;
 };

@@ -6,11 +6,21 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPointer>
 
 HistoryService::HistoryService(HistoryLocation location, QObject *parent)
     : QObject(parent), location_(std::move(location)), thread_(new QThread), worker_(new HistoryWorker(location_))
 {
     thread_->setObjectName(QStringLiteral("history"));
+    QPointer<HistoryService> self(this);
+    worker_->setOnPasswordRefused([self](const QString &words) {
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(self.data(), [self, words] {
+            if (self)
+                emit self->passwordWanted(words);
+        });
+    });
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_->start();
@@ -38,6 +48,7 @@ void HistoryService::setPassword(const QString &password)
 {
     location_.password = password;
     QMetaObject::invokeMethod(worker_, [worker = worker_, password] { worker->setPassword(password); });
+    emit passwordChanged();
 }
 
 void HistoryService::saveNet(const HistoryNet &net, bool lastWrite)

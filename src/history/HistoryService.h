@@ -66,6 +66,11 @@ signals:
     // A net could not be written: the message names the database and what failed. Told
     // once until a write succeeds again.
     void writeFailed(const QString &message);
+    // The server wants a password it was not given (or refused the one given): its words.
+    // Told once until setPassword().
+    void passwordWanted(const QString &serverWords);
+    // A password was given for the run: what failed without it may be asked again.
+    void passwordChanged();
 
 private:
     HistoryLocation location_;

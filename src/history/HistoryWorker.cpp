@@ -25,6 +25,11 @@ QSqlDatabase HistoryWorker::connectionOf(const HistoryDatabase &db)
 
 void HistoryWorker::afterJob()
 {
+    if (database_ && !database_->isOpen() && !passwordRefusalTold_ && passwordRefused_
+        && HistoryLocation::isPasswordRefusal(database_->errorText())) {
+        passwordRefusalTold_ = true;
+        passwordRefused_(database_->errorText());
+    }
     // A connection whose socket was shut is of no more use; the next job connects anew.
     if (watchdog_.cutOff()) {
         qWarning("The net history %s was cut off mid-call (no answer within %d seconds, or the program ending); "
@@ -43,6 +48,7 @@ void HistoryWorker::close()
 void HistoryWorker::setPassword(const QString &password)
 {
     location_.password = password;
+    passwordRefusalTold_ = false;
     close();
 }
 

@@ -41,6 +41,9 @@ public:
     void close();
     // The next job connects anew with it.
     void setPassword(const QString &password);
+    // Called on this thread with the server's words when it wants a password it was not
+    // given; once, until a password is set.
+    void setOnPasswordRefused(std::function<void(const QString &)> told) { passwordRefused_ = std::move(told); }
     // From any thread, as the program ends: the call under way is cut, and every later one.
     void stop() { watchdog_.stopAll(); }
 
@@ -53,4 +56,6 @@ private:
     std::unique_ptr<HistoryDatabase> database_;
     QMap<QString, HistoryNet> unsaved_;   // nets waiting for the database
     ServerWatchdog watchdog_;
+    std::function<void(const QString &)> passwordRefused_;
+    bool passwordRefusalTold_ = false;
 };

@@ -42,6 +42,8 @@ public:
     // Font name, size in points, bold and italic; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
     virtual std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) = 0;
+    // A password typed unseen under `text`; nothing when cancelled.
+    virtual std::optional<QString> password(QWidget *parent, const QString &title, const QString &text) = 0;
     // Shows one of the program's own dialogs where the operator types free text (names,
     // an incident's title) through `show`, and gives back its answer. Dialogs that know
     // the operator's own Caps Lock bring it back meanwhile; by default nothing changes.

@@ -58,6 +58,12 @@ std::optional<QColor> OperatorCapsLockDialogs::chooseColour(QWidget *parent, con
     return inner_.chooseColour(parent, initial);
 }
 
+std::optional<QString> OperatorCapsLockDialogs::password(QWidget *parent, const QString &title, const QString &text)
+{
+    const FreeText freeText(*this);
+    return inner_.password(parent, title, text);
+}
+
 int OperatorCapsLockDialogs::freeText(const std::function<int()> &show)
 {
     const FreeText operatorCaps(*this);

@@ -25,6 +25,7 @@ public:
     std::optional<QString> folderName(QWidget *parent, const QString &title, const QString &folder) override;
     std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
+    std::optional<QString> password(QWidget *parent, const QString &title, const QString &text) override;
     int freeText(const std::function<int()> &show) override;
 
 private:

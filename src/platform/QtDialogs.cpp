@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -126,4 +128,16 @@ std::optional<QColor> QtDialogs::chooseColour(QWidget *parent, const QColor &ini
     if (!colour.isValid())
         return std::nullopt;
     return colour;
+}
+
+std::optional<QString> QtDialogs::password(QWidget *parent, const QString &title, const QString &text)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    dialog.setLabelText(text);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    if (WindowHold::exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }

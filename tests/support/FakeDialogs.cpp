@@ -65,3 +65,11 @@ void FakeDialogs::runWhileOpen()
     if (const std::function<void()> act = std::exchange(whileOpen, nullptr))
         act();
 }
+
+std::optional<QString> FakeDialogs::password(QWidget *parent, const QString &title, const QString &text)
+{
+    const WindowHold hold(parent);
+    asked.append({title, text, Buttons::OkCancel, Icon::Question, Button::Ok});
+    runWhileOpen();
+    return passwordAnswers.isEmpty() ? std::nullopt : passwordAnswers.takeFirst();
+}

@@ -45,6 +45,7 @@ public:
 
     std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
+    std::optional<QString> password(QWidget *parent, const QString &title, const QString &text) override;
 
     // Runs once, while the next box or chooser is open and before it answers: what the
     // operator, a screen reader or the program does behind a real dialog meanwhile.
@@ -57,6 +58,8 @@ public:
 
     // Each answer is a choice, or nothing for Cancel.
     QList<std::optional<QFont>> fontAnswers;
+    // Passwords typed, or nothing for Cancel; with none left, Cancel. What was asked is kept in `asked`.
+    QList<std::optional<QString>> passwordAnswers;
     QList<std::optional<QColor>> colourAnswers;
     // The values the choosers opened on.
     QList<QFont> fontsOffered;
