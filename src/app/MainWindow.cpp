@@ -11,6 +11,7 @@
 #include "NetHistoryParts.h"
 #include "NetTrafficParts.h"
 #include "NetSharingParts.h"
+#include "HistoryPasswordPrompt.h"
 #include "NetExportCommands.h"
 #include "NetHistoryRecorder.h"
 #include "checkin/FlagsDesk.h"
@@ -182,6 +183,7 @@ void MainWindow::connectCommands()
         history_ = new NetHistoryParts(*services_.history, services_,
                                        {*journal_, session_, *desk_, *memberEditor_, *sessionFiles_, *menu_, identity_, *this}, this);
         connect(services_.history, &HistoryService::writeFailed, this, &MainWindow::tellHistoryUnwritten);
+        new HistoryPasswordPrompt(*services_.history, services_.dialogs, *this, *noticeBar_, this);
     }
     traffic_ = new NetTrafficParts(services_, {*journal_, session_, *desk_, *checkinPanel_, *stationsPanel_,
                                                *memberEditor_, *menu_, *this}, this);
@@ -308,6 +310,7 @@ void MainWindow::offerJournalRestore()
         restored = JournalRestore::offer(*journal_, services_.dialogs, {this, session_, *desk_, *stationsPanel_, *netInfo_});
         if (restored)
             onStationsReplaced();
+        sharing_->offerRejoin();
         desk_->showWideCaret();
         desk_->focusCallBox();
     }

@@ -17,8 +17,14 @@
 #include "sharing/MemberSync.h"
 #include "sharing/ShareNetDialog.h"
 #include "sharing/SharedNetLink.h"
+#include "sharing/SharedNetOpening.h"
+#include "sessions/SessionLog.h"
+#include "sessions/SessionLogFile.h"
+#include "checkin/FlagsDesk.h"
+#include "checkin/StationsPanel.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QUuid>
 
@@ -78,7 +84,7 @@ QString NetSharingParts::serverName() const
     return services_.history ? services_.history->location().displayName() : QString();
 }
 
-bool NetSharingParts::startLink()
+bool NetSharingParts::startLink(const QString &station)
 {
     if (link_)
         return true;
@@ -89,7 +95,7 @@ bool NetSharingParts::startLink()
                                   Dialogs::Buttons::Ok, Dialogs::Icon::Information, Dialogs::Button::Ok);
         return false;
     }
-    link_ = std::make_unique<SharedNetLink>(services_.history->location(), stationName());
+    link_ = std::make_unique<SharedNetLink>(services_.history->location(), station.isEmpty() ? stationName() : station);
     connect(link_.get(), &SharedNetLink::opened, this, &NetSharingParts::onOpened);
     connect(link_.get(), &SharedNetLink::openFailed, this, &NetSharingParts::onOpenFailed);
     connect(link_.get(), &SharedNetLink::netsListed, this, &NetSharingParts::onNetsListed);
@@ -136,6 +142,8 @@ void NetSharingParts::share()
     const QList<SharedEvent> opening = session_->open(sources_.journal.net(), services_.clock.nowUtc(), &update);
     follow(update);
     netName_ = *name;
+    for (const SharedEvent &event : opening)
+        sources_.journal.recordSharedSent(event.outgoing());
     link_->openNew(*name, opening);
 }
 
@@ -161,10 +169,109 @@ void NetSharingParts::onNetsListed(const QList<SharedNetInfo> &nets, const QStri
     const std::optional<SharedNetInfo> chosen = JoinNetDialog::choose(parent, nets, serverName());
     if (!chosen)
         return;
+    const JournalNet own = sources_.journal.net();
+    bool bringIn = false;
+    if (!own.stations.isEmpty()) {
+        const Dialogs::Button answer = services_.dialogs.message(
+            parent, QStringLiteral("Join Net"), joinQuestion(own.checkinsFigure(), chosen->name),
+            Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question, Dialogs::Button::Yes);
+        if (answer == Dialogs::Button::Cancel)
+            return;
+        bringIn = answer == Dialogs::Button::Yes;
+    }
     makeSession();
     netName_ = chosen->name;
-    keepOwnNetAside_ = true;
+    keepOwnNetAside_ = !bringIn;
     link_->join(chosen->id);
+    if (bringIn) {
+        for (const SharedEvent &event : session_->bringIn(SharedNetOpening::broughtIn(own, services_.clock.nowUtc())))
+            send(event);
+    }
+}
+
+QString NetSharingParts::joinQuestion(int checkins, const QString &netName)
+{
+    return QStringLiteral("This station holds %1 check-in(s) of its own.\n\n"
+                          "Yes brings them into \"%2\" as this station's entries, in their order; a station already "
+                          "there is a DUPLICATE.\n"
+                          "No keeps them aside, in a session log in the journal folder that File > Open opens, and "
+                          "shows the shared net in their place.\n"
+                          "Cancel does not join.")
+        .arg(checkins)
+        .arg(netName);
+}
+
+void NetSharingParts::offerRejoin()
+{
+    const JournalSharing sharing = sources_.journal.net().sharing;
+    if (isShared() || (!sharing.isShared() && sharing.unconfirmed.isEmpty()))
+        return;
+    if (!sharing.isShared() || !services_.history
+        || services_.history->location().engine != HistoryLocation::Engine::PostgreSQL) {
+        // Entries of a net that was never opened on the server, or of a server no longer
+        // chosen: the net keeps them here, and nothing waits to send them.
+        if (sharing.isShared())
+            warn(QStringLiteral("The restored net was shared as \"%1\"; Options > Net History no longer names its "
+                                "server, so it goes on at this station only.").arg(sharing.netName));
+        sources_.journal.recordSharedNet(0, {}, {});
+        return;
+    }
+    QString question = QStringLiteral("The restored net was shared as \"%1\" on %2.").arg(sharing.netName, serverName());
+    if (!sharing.unconfirmed.isEmpty())
+        question += QStringLiteral(" %1 of this station's entries may not have reached the server; joining sends them.")
+                        .arg(sharing.unconfirmed.size());
+    question += QStringLiteral("\n\nJoin the shared net again? No keeps the net at this station only.");
+    const Dialogs::Button answer = services_.dialogs.message(sources_.window.dialogParent, QStringLiteral("Join Net"),
+                                                             question, Dialogs::Buttons::YesNo, Dialogs::Icon::Question,
+                                                             Dialogs::Button::Yes);
+    if (answer != Dialogs::Button::Yes) {
+        sources_.journal.recordSharedNet(0, {}, {});
+        return;
+    }
+    rejoin(sharing);
+}
+
+void NetSharingParts::rejoin(const JournalSharing &sharing)
+{
+    if (!startLink(sharing.station))
+        return;
+    makeSession();
+    netName_ = sharing.netName;
+    QList<SharedEvent> unsent;
+    for (const JournalOutgoing &sent : sharing.unconfirmed)
+        unsent.append(SharedEvent::fromOutgoing(sent, sharing.station));
+    session_->resume(unsent);
+    SharedNetInfo net;
+    net.id = sharing.netId;
+    net.name = sharing.netName;
+    link_->resume(net);
+    // Sent again with their first ids: the server keeps each once.
+    for (const SharedEvent &event : unsent)
+        link_->send(event);
+}
+
+void NetSharingParts::send(const SharedEvent &event)
+{
+    sources_.journal.recordSharedSent(event.outgoing());
+    link_->send(event);
+}
+
+void NetSharingParts::showPendingMarks(bool linesRebuilt)
+{
+    if (!session_)
+        return;
+    const QList<int> &now = session_->pendingLines();
+    FlagsDesk &flags = sources_.traffic.flags();
+    if (!linesRebuilt) {
+        QList<int> gone;
+        for (int line : std::as_const(shownPending_)) {
+            if (!now.contains(line))
+                gone.append(line);
+        }
+        flags.markPending(gone, false);
+    }
+    flags.markPending(now, true);
+    shownPending_ = now;
 }
 
 void NetSharingParts::takeOver()
@@ -187,15 +294,22 @@ void NetSharingParts::end(bool orderly)
         return;
     if (orderly && hasNetControl_)
         link_->closeNet();
-    if (!link_->waitUntilSent(EndWaitMs))
-        qWarning("Shared net: the server did not take every entry before the end; this station's journal and "
-                 "session log keep them");
+    if (!link_->waitUntilSent(EndWaitMs)) {
+        qWarning("Shared net: the server did not take every entry before the end; this station's journal keeps them "
+                 "and the next start offers to send them");
+        return;
+    }
+    // The server holds every entry handed over, whether or not its answer came in yet.
+    const QList<JournalOutgoing> unconfirmed = sources_.journal.net().sharing.unconfirmed;
+    for (const JournalOutgoing &sent : unconfirmed)
+        sources_.journal.recordSharedConfirmed(sent.eventId);
 }
 
 void NetSharingParts::onOpened(const SharedNetInfo &net)
 {
     hasNetControl_ = net.netControl == link_->station();
     takeOverAction_->setEnabled(!hasNetControl_);
+    sources_.journal.recordSharedNet(net.id, net.name, link_->station());
     tell(QStringLiteral("SHARED NET %1").arg(net.name.toUpper()));
     emit joined(net.name);
 }
@@ -203,7 +317,9 @@ void NetSharingParts::onOpened(const SharedNetInfo &net)
 void NetSharingParts::onOpenFailed(const QString &reason)
 {
     // Nothing was shared: the station's net stays its own. The link goes once its signal is done.
+    sources_.journal.recordSharedNet(0, {}, {});
     session_.reset();
+    shownPending_.clear();
     link_.release()->deleteLater();
     sources_.window.session.roster().setChangeObserver({});
     shareAction_->setEnabled(true);
@@ -216,15 +332,20 @@ void NetSharingParts::onRecorded(const JournalEvent &event)
 {
     if (!session_ || bringingIn_)
         return;
-    if (const std::optional<SharedEvent> shared = session_->local(event))
-        link_->send(*shared);
+    QString refused;
+    if (const std::optional<SharedEvent> shared = session_->local(event, &refused)) {
+        send(*shared);
+        showPendingMarks(false);
+    } else if (!refused.isEmpty()) {
+        warn(QStringLiteral("An entry was not shared: it holds %1. It stays at this station only.").arg(refused));
+    }
 }
 
 void NetSharingParts::onMemberWritten(const MemberRecord &before, const MemberRecord &after)
 {
     if (!session_ || bringingIn_)
         return;
-    link_->send(session_->localMember({before, after}));
+    send(session_->localMember({before, after}));
 }
 
 void NetSharingParts::onReceived(const QList<SharedEvent> &events)
@@ -233,6 +354,8 @@ void NetSharingParts::onReceived(const QList<SharedEvent> &events)
         return;
     // Members first: the net's lines are read against the member file as it now stands.
     bringInMembers(session_->take(events));
+    for (const QString &id : session_->takeConfirmed())
+        sources_.journal.recordSharedConfirmed(id);
     follow(session_->update());
 }
 
@@ -260,20 +383,43 @@ void NetSharingParts::follow(const SharedNetSession::Update &update)
 {
     for (const QString &problem : update.problems)
         qWarning("Shared net: %s", qUtf8Printable(problem));
-    if (!update.changed)
+    if (!update.changed) {
+        showPendingMarks(false);
         return;
+    }
     bringingIn_ = true;
     if (update.replace && keepOwnNetAside_) {
-        // The station's own net, before the joined one took its place, stays on disk.
-        const QString kept = sources_.journal.keepCopyAside(QStringLiteral("before-join-"));
-        if (!kept.isEmpty())
-            qInfo("Shared net: this station's own net was kept as %s", qUtf8Printable(kept));
+        keepOwnNetAside();
         keepOwnNetAside_ = false;
     }
     sources_.journal.adopt(update.events, update.replace);
     JournalRestore::apply(sources_.journal.net(), sources_.window);
     sources_.traffic.showNet();
     bringingIn_ = false;
+    showPendingMarks(true);
+}
+
+// The station's own net, before the joined one takes its place: its journal and a session
+// log of its lines stay in the journal folder, and the operator is told where.
+void NetSharingParts::keepOwnNetAside()
+{
+    const QString journal = sources_.journal.keepCopyAside(QStringLiteral("before-join-"));
+    if (journal.isEmpty() || sources_.journal.net().stations.isEmpty())
+        return;
+    QString logPath = journal;
+    logPath.replace(QStringLiteral(".journal"), QStringLiteral(".log"));
+    SessionLog log;
+    log.date = SessionLog::dateText(services_.clock.now().date());
+    for (const JournalStation &station : sources_.journal.net().stations)
+        log.stations.append(station.line);
+    const QString failure = SessionLogFile::write(logPath, log);
+    const QString kept = failure.isEmpty() ? logPath : journal;
+    qInfo("Shared net: this station's own net was kept as %s", qUtf8Printable(kept));
+    sources_.notices.showWarning(
+        QStringLiteral("This station's own net (%1 check-ins) was kept aside as %2%3")
+            .arg(sources_.journal.net().checkinsFigure())
+            .arg(QDir::toNativeSeparators(kept),
+                 failure.isEmpty() ? QStringLiteral("; File > Open opens it.") : QStringLiteral(" (its journal).")));
 }
 
 void NetSharingParts::onOnlineChanged(bool online, const QString &reason)

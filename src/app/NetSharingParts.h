@@ -46,6 +46,10 @@ public:
     void share();
     void join();
     void takeOver();
+    // After a net was restored: when it was shared, offers to join it again (Enter: yes)
+    // and sends what the server never confirmed.
+    void offerRejoin();
+    static QString joinQuestion(int checkins, const QString &netName);
     // The program ends: what waits for the server goes out (a few seconds at most, so an
     // unreachable server never holds the end up), and an orderly end of the station that
     // has net control closes the shared net, so it is no longer offered to join.
@@ -62,7 +66,11 @@ signals:
     void joined(const QString &name);
 
 private:
-    bool startLink();
+    bool startLink(const QString &station = {});
+    void rejoin(const JournalSharing &sharing);
+    void send(const SharedEvent &event);
+    void showPendingMarks(bool linesRebuilt);
+    void keepOwnNetAside();
     void makeSession();
     void onOpened(const SharedNetInfo &net);
     void onOpenFailed(const QString &reason);
@@ -91,4 +99,5 @@ private:
     bool bringingIn_ = false;
     bool keepOwnNetAside_ = false;   // until the joined net first replaces the station's own
     bool hasNetControl_ = false;     // as the server last said
+    QList<int> shownPending_;        // the lines marked as waiting for the server
 };

@@ -115,6 +115,19 @@ void FlagsDesk::restore(const QList<JournalStation> &stations)
     lastEntryLine_ = 0;
 }
 
+void FlagsDesk::markPending(const QList<int> &lines, bool pending)
+{
+    for (int line : lines) {
+        if (line < 1 || line > stations_.lineCount())
+            continue;
+        StationLineMarks marks = stations_.lineMarks(line);
+        if (marks.pending == pending)
+            continue;
+        marks.pending = pending;
+        stations_.setLineMarks(line, marks, club_);
+    }
+}
+
 void FlagsDesk::setFlags(int position, const StationFlags &flags)
 {
     StationLineMarks marks = stations_.lineMarks(position);

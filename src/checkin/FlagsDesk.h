@@ -38,6 +38,8 @@ public:
     bool isLastCallMade() const { return lastCallMade_; }
     // Line `position` was taken out: the target follows the lines below it.
     void onLineRemoved(int position);
+    // Marks `lines` (from 1) as waiting for the shared net's server, or no longer waiting.
+    void markPending(const QList<int> &lines, bool pending);
     // The marks of a net brought back (a crash restore).
     void restore(const QList<JournalStation> &stations);
     // The line a flag key acts on (from 1); 0 when the list is empty.

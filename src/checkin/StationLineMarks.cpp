@@ -9,6 +9,8 @@ QStringList StationLineMarks::shortMarks() const
         marks << (code == StationFlags::Relay ? QStringLiteral("R ") + flags.relayCall() : QString(code));
     if (late)
         marks << QStringLiteral("LATE");
+    if (pending)
+        marks << QStringLiteral("PENDING");
     return marks;
 }
 
@@ -23,5 +25,7 @@ QString StationLineMarks::words(const ClubFlags &club) const
     }
     if (late)
         words << QStringLiteral("late");
+    if (pending)
+        words << QStringLiteral("not yet on the shared net's server");
     return words.join(QStringLiteral(", "));
 }

@@ -51,6 +51,11 @@ public:
         u16(quint16(utf8.size()));
         bytes.append(utf8);
     }
+    void data(const QByteArray &data)
+    {
+        i32(qint32(data.size()));
+        bytes.append(data);
+    }
 };
 
 // Reads the fields back; once a read runs past the end every later read fails too.
@@ -97,6 +102,17 @@ public:
             ok_ = false;
         return decoded;
     }
+    QByteArray data()
+    {
+        const qint32 size = i32();
+        if (!ok_ || size < 0 || bytes_.size() - pos_ < size) {
+            ok_ = false;
+            return {};
+        }
+        QByteArray read = bytes_.mid(pos_, size);
+        pos_ += size;
+        return read;
+    }
 
 private:
     const QByteArray &bytes_;
@@ -134,7 +150,15 @@ constexpr qint64 largestOtherEvent()
     return JournalEvent::MinBodySize + 4 + 8 + 4 * (2 + 0xFFFF);
 }
 
-static_assert(largestOpenedLog() <= JournalFormat::MaxBodySize && largestOtherEvent() <= JournalFormat::MaxBodySize,
+// A sent event of a shared net: three short texts and a body the size of the largest event.
+constexpr qint64 largestSentEvent()
+{
+    constexpr qint64 Text = 2 + 3 * JournalEvent::MaxSharedTextSize;
+    return JournalEvent::MinBodySize + 3 * Text + 4 + std::max(largestOpenedLog(), largestOtherEvent());
+}
+
+static_assert(largestOpenedLog() <= JournalFormat::MaxBodySize && largestOtherEvent() <= JournalFormat::MaxBodySize
+                  && largestSentEvent() <= JournalFormat::MaxBodySize,
               "the journal's reader would refuse a record its writer makes");
 
 } // namespace
@@ -204,6 +228,20 @@ QByteArray JournalEvent::encode() const
         break;
     case Radio:
         out.i64(figure);
+        out.text(text);
+        break;
+    case SharedNet:
+        out.i64(figure);
+        out.text(text);
+        out.text(call);
+        break;
+    case SharedSent:
+        out.text(text);
+        out.text(call);
+        out.text(name);
+        out.data(data);
+        break;
+    case SharedConfirmed:
         out.text(text);
         break;
     case Start:
@@ -286,6 +324,20 @@ std::optional<JournalEvent> JournalEvent::decode(const QByteArray &body)
         break;
     case Radio:
         event.figure = in.i64();
+        event.text = in.text();
+        break;
+    case SharedNet:
+        event.figure = in.i64();
+        event.text = in.text();
+        event.call = in.text();
+        break;
+    case SharedSent:
+        event.text = in.text();
+        event.call = in.text();
+        event.name = in.text();
+        event.data = in.data();
+        break;
+    case SharedConfirmed:
         event.text = in.text();
         break;
     case Start:

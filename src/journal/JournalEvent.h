@@ -55,14 +55,22 @@ public:
                         // qth: message numbers; figure: count. A listed number is listed anew (a correction).
         TrafficState,   // number: the listing; text: "listed", "passed" or "removed"
         Radio,          // figure: the net's frequency in Hz (0 unknown); text: its mode
+        SharedNet,      // figure: the shared net's number on the server (0: no longer shared); text: its
+                        // name; call: this station's name in it
+        SharedSent,     // an event handed to the shared net's server: text: its id; call: its kind;
+                        // name: its subject; data: its body
+        SharedConfirmed,// text: the id of an event of this station's that the server now holds
     };
-    static constexpr quint8 LastType = Radio;
+    static constexpr quint8 LastType = SharedConfirmed;
     // An opened log's record counts its stations in 16 bits.
     static constexpr int MaxStations = 0xFFFF;
     // The type and the time every event carries.
     static constexpr int MinBodySize = 9;
     // No body the program writes is longer: see largestBody() in JournalEvent.cpp.
     static qint64 largestBody();
+    // A shared net's event (kind and subject, a body of at most largestBody()) fits in
+    // one SharedSent record, so whatever the journal holds can be sent.
+    static constexpr int MaxSharedTextSize = 64;
 
     Type type = Start;
     QDateTime time;
@@ -73,6 +81,10 @@ public:
     QString text;
     qint64 figure = 0;
     QList<JournalStation> stations;
+    QByteArray data;
+
+    // Events that record how the net is shared; they change none of the net's own parts.
+    bool isSharing() const { return type == SharedNet || type == SharedSent || type == SharedConfirmed; }
 
     // The type byte, the time and the fields; decode takes them back and refuses bytes
     // that do not hold exactly one well-formed event.

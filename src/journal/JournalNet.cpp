@@ -72,7 +72,8 @@ QList<int> JournalNet::checkedInRecords() const
 
 bool JournalNet::isEmpty() const
 {
-    return stations.isEmpty() && unknownCalls.isEmpty() && powerE == 0 && powerC == 0 && netControlCaption.isEmpty();
+    return stations.isEmpty() && unknownCalls.isEmpty() && powerE == 0 && powerC == 0 && netControlCaption.isEmpty()
+           && sharing.unconfirmed.isEmpty();
 }
 
 QString JournalNet::check(const JournalEvent &event) const
@@ -127,6 +128,11 @@ QString JournalNet::check(const JournalEvent &event) const
         if (event.figure < 0 || event.figure > MaxFrequencyHz)
             return QStringLiteral("a frequency of %1 Hz").arg(event.figure);
         return event.text.size() > 20 ? QStringLiteral("a mode of %1 characters").arg(event.text.size()) : QString();
+    case JournalEvent::SharedNet:
+        return event.figure < 0 ? QStringLiteral("a shared net numbered %1").arg(event.figure) : QString();
+    case JournalEvent::SharedSent:
+        return event.text.isEmpty() ? QStringLiteral("a sent event without an id") : QString();
+    case JournalEvent::SharedConfirmed:
     case JournalEvent::Start:
     case JournalEvent::Duplicate:
     case JournalEvent::Clear:
@@ -259,6 +265,33 @@ QString JournalNet::apply(const JournalEvent &event)
     case JournalEvent::Closed:
         closed_ = true;
         break;
+    case JournalEvent::SharedNet:
+    case JournalEvent::SharedSent:
+    case JournalEvent::SharedConfirmed:
+        applySharing(event);
+        break;
     }
     return {};
+}
+
+void JournalNet::applySharing(const JournalEvent &event)
+{
+    if (event.type == JournalEvent::SharedNet) {
+        if (event.figure == 0) {
+            sharing = {};
+            return;
+        }
+        sharing.netId = event.figure;
+        sharing.netName = event.text;
+        sharing.station = event.call;
+        return;
+    }
+    const auto sameId = [&](const JournalOutgoing &sent) { return sent.eventId == event.text; };
+    if (event.type == JournalEvent::SharedConfirmed) {
+        sharing.unconfirmed.removeIf(sameId);
+        return;
+    }
+    // A resent event is recorded again after a restore; it is still one event.
+    if (std::none_of(sharing.unconfirmed.begin(), sharing.unconfirmed.end(), sameId))
+        sharing.unconfirmed.append({event.text, event.call, event.name, event.data});
 }

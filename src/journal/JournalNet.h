@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JournalEvent.h"
+#include "JournalSharing.h"
 #include "traffic/TrafficListing.h"
 
 #include <QDateTime>
@@ -33,6 +34,8 @@ public:
     QList<TrafficListing> traffic;
     qint64 frequencyHz = 0;
     QString mode;
+    // This station's part in a shared net; no part of the net the stations share.
+    JournalSharing sharing;
 
     // The CHECK INS figure: the stations list's number of lines.
     int checkinsFigure() const { return int(stations.size()); }
@@ -69,6 +72,7 @@ private:
     qsizetype listingIndex(int number) const;
     void applyListing(const JournalEvent &event);
     void applyListingState(const JournalEvent &event);
+    void applySharing(const JournalEvent &event);
 
     QSet<int> marks_;
     bool closed_ = false;

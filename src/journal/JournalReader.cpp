@@ -206,7 +206,8 @@ JournalReading Reader::read()
     }
     if (!copying_)
         reading_.kept = keptEnd_ == bytes_.size() ? bytes_ : bytes_.first(keptEnd_);
-    reading_.closed = lastCloses_ && !leftOutSinceKept_;
+    // A shared net's entries the server never confirmed are safe nowhere else.
+    reading_.closed = lastCloses_ && !leftOutSinceKept_ && reading_.net.sharing.unconfirmed.isEmpty();
     return reading_;
 }
 

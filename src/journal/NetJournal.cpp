@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <algorithm>
 #include <optional>
 #include <unistd.h>
 
@@ -201,6 +202,73 @@ void NetJournal::record(JournalEvent event)
         emit recorded(event);
 }
 
+void NetJournal::note(JournalEvent event)
+{
+    begin();
+    if (state_ == State::Closed)
+        return;
+    event.time = clock_.nowUtc();
+    write(event);
+}
+
+void NetJournal::recordSharedNet(qint64 netId, const QString &name, const QString &station)
+{
+    JournalEvent event;
+    event.type = JournalEvent::SharedNet;
+    event.figure = netId;
+    event.text = name;
+    event.call = station;
+    note(std::move(event));
+}
+
+void NetJournal::recordSharedSent(const JournalOutgoing &sent)
+{
+    JournalEvent event;
+    event.type = JournalEvent::SharedSent;
+    event.text = sent.eventId;
+    event.call = sent.kind;
+    event.name = sent.subject;
+    event.data = sent.body;
+    note(std::move(event));
+}
+
+void NetJournal::recordSharedConfirmed(const QString &eventId)
+{
+    if (std::none_of(net_.sharing.unconfirmed.begin(), net_.sharing.unconfirmed.end(),
+                     [&](const JournalOutgoing &sent) { return sent.eventId == eventId; }))
+        return;
+    JournalEvent event;
+    event.type = JournalEvent::SharedConfirmed;
+    event.text = eventId;
+    note(std::move(event));
+}
+
+QList<JournalEvent> NetJournal::sharingEvents(const JournalSharing &sharing, const QDateTime &time)
+{
+    QList<JournalEvent> events;
+    if (!sharing.isShared() && sharing.unconfirmed.isEmpty())
+        return events;
+    JournalEvent net;
+    net.type = JournalEvent::SharedNet;
+    net.time = time;
+    net.figure = sharing.netId;
+    net.text = sharing.netName;
+    net.call = sharing.station;
+    if (sharing.isShared())
+        events.append(net);
+    for (const JournalOutgoing &sent : sharing.unconfirmed) {
+        JournalEvent event;
+        event.type = JournalEvent::SharedSent;
+        event.time = time;
+        event.text = sent.eventId;
+        event.call = sent.kind;
+        event.name = sent.subject;
+        event.data = sent.body;
+        events.append(event);
+    }
+    return events;
+}
+
 bool NetJournal::write(const JournalEvent &event)
 {
     if (const QString why = net_.apply(event); !why.isEmpty()) {
@@ -239,7 +307,10 @@ void NetJournal::adopt(const QList<JournalEvent> &events, bool replace)
     }
     JournalNet net;
     QByteArray bytes = JournalFormat::header();
-    for (const JournalEvent &event : events) {
+    // Which net this is, and what the server has yet to confirm, go on in the new file.
+    QList<JournalEvent> all = events;
+    all += sharingEvents(net_.sharing, clock_.nowUtc());
+    for (const JournalEvent &event : std::as_const(all)) {
         if (net.apply(event).isEmpty())
             bytes += JournalFormat::frame(event.encode());
     }
@@ -401,7 +472,9 @@ void NetJournal::recordLogSaved()
 
 void NetJournal::close()
 {
-    if (state_ == State::Writing) {
+    // Entries a shared net's server never confirmed keep the journal open for the next
+    // start, which offers the net back and sends them.
+    if (state_ == State::Writing && net_.sharing.unconfirmed.isEmpty()) {
         JournalEvent event;
         event.type = JournalEvent::Closed;
         record(std::move(event));
@@ -417,7 +490,7 @@ QString NetJournal::closeUnsaved()
 {
     if (state_ == State::Closed)
         return {};
-    if (!wroteFile_) {
+    if (!wroteFile_ || !net_.sharing.unconfirmed.isEmpty()) {
         close();
         return {};
     }

@@ -80,15 +80,22 @@ public:
     void recordTrafficState(int number, const QString &state);
     // The net's frequency and mode; nothing is recorded when they are unchanged.
     void recordRadio(qint64 frequencyHz, const QString &mode);
+    // A shared net's part, told to no one: which net the running net is on the server (0:
+    // it is no longer shared), each event handed to the server, and each the server confirmed.
+    void recordSharedNet(qint64 netId, const QString &name, const QString &station);
+    void recordSharedSent(const JournalOutgoing &sent);
+    void recordSharedConfirmed(const QString &eventId);
     // The orderly end: writes the closing record, waits for the disk and stops. Nothing is
-    // recorded afterwards.
+    // recorded afterwards. While a shared net's server has not confirmed every entry, no
+    // closing record is written: the next start offers the net back.
     void close();
     // The orderly end of a net that no session log holds, by the operator's choice: the
     // journal is stopped once on disk and kept as "unsaved-<start>.journal" in its folder,
     // where the next start does not look. Its records stay as they were, so renamed back
     // to net.journal it is offered again. Returns its path; empty when this run wrote no
-    // journal (a pending one stays for the next start) or it could not be moved (it then
-    // stays as net.journal, offered back as after a crash).
+    // journal (a pending one stays for the next start), when a shared net's server has yet
+    // to confirm some of its entries, or when it could not be moved (it then stays as
+    // net.journal, offered back as after a crash).
     QString closeUnsaved();
 
     // A shared net's events, in the order the server gave them, become the running net:
@@ -122,6 +129,9 @@ private:
 
     void readLastJournal();
     void record(JournalEvent event);
+    // Records without telling recorded(): the sharing's own bookkeeping.
+    void note(JournalEvent event);
+    static QList<JournalEvent> sharingEvents(const JournalSharing &sharing, const QDateTime &time);
     // Applies the event and hands it to the writer; false when it was left out.
     bool write(const JournalEvent &event);
     QString whyNotWritten(const JournalEvent &event, qsizetype frameSize) const;

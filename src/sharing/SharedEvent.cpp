@@ -17,3 +17,25 @@ QString SharedEvent::problem() const
         return QStringLiteral("an event body of %1 bytes").arg(body.size());
     return {};
 }
+
+QString SharedEvent::sendingProblem() const
+{
+    if (QString why = problem(); !why.isEmpty())
+        return why;
+    for (const QString *text : {&eventId, &station, &kind, &subject}) {
+        if (text->contains(QChar(0)))
+            return QStringLiteral("a NUL character");
+    }
+    return {};
+}
+
+SharedEvent SharedEvent::fromOutgoing(const JournalOutgoing &sent, const QString &station)
+{
+    SharedEvent event;
+    event.eventId = sent.eventId;
+    event.station = station;
+    event.kind = sent.kind;
+    event.subject = sent.subject;
+    event.body = sent.body;
+    return event;
+}

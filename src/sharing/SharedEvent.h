@@ -1,5 +1,9 @@
 #pragma once
 
+#include "journal/JournalEvent.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalSharing.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,8 +17,10 @@
 class SharedEvent
 {
 public:
-    static constexpr int MaxTextSize = 64;   // id, station, kind and subject, in characters
-    static constexpr int MaxBodySize = 1 << 20;
+    static constexpr int MaxTextSize = JournalEvent::MaxSharedTextSize;   // id, station, kind and subject, in characters
+    // Whatever one journal record holds can be sent, and every event sent fits in one
+    // record of the journal that keeps it until the server confirms it.
+    static constexpr int MaxBodySize = int(JournalFormat::MaxBodySize) - 1024;
 
     qint64 sequence = 0;   // 0 until the server has placed it
     QString eventId;
@@ -28,6 +34,13 @@ public:
 
     // Empty when every field is within its bounds, else what is wrong, for a message.
     QString problem() const;
+    // Empty when the event can go out: within its bounds and nothing the server would
+    // refuse each time (text cannot hold a NUL), which would hold up every event after it.
+    QString sendingProblem() const;
+
+    // As the journal keeps it until the server confirms it, and back.
+    JournalOutgoing outgoing() const { return {eventId, kind, subject, body}; }
+    static SharedEvent fromOutgoing(const JournalOutgoing &sent, const QString &station);
 
     bool operator==(const SharedEvent &) const = default;
 };

@@ -50,6 +50,11 @@ void SharedNetLink::join(qint64 id)
     QMetaObject::invokeMethod(worker_, [worker = worker_, id] { worker->join(id); });
 }
 
+void SharedNetLink::resume(const SharedNetInfo &net)
+{
+    QMetaObject::invokeMethod(worker_, [worker = worker_, net] { worker->resume(net); });
+}
+
 void SharedNetLink::send(const SharedEvent &event)
 {
     SharedEvent outgoing = event;

@@ -43,6 +43,10 @@ public:
     void openNew(const QString &name, const QList<SharedEvent> &opening);
     // Joins net `id`: every event from its first is received (opened, or openFailed).
     void join(qint64 id);
+    // Goes back into net `net` this station was in before a crash, without asking the
+    // server first: opened at once, and everything from the net's first event is received
+    // once the server answers, however long it is away.
+    void resume(const SharedNetInfo &net);
     // Hands one event over; it reaches the server as soon as it can.
     void send(const SharedEvent &event);
     // This station takes net control of the joined net (netControlChanged at every station).

@@ -117,3 +117,39 @@ QList<JournalEvent> SharedNetOpening::eventsOf(const JournalNet &net, const QDat
     }
     return events;
 }
+
+QList<JournalEvent> SharedNetOpening::broughtIn(const JournalNet &net, const QDateTime &now)
+{
+    QList<JournalEvent> events;
+    int lines = 0;
+    for (const JournalStation &station : net.stations) {
+        if (station.call.isEmpty())
+            continue;   // a line of an opened log that names no call has nothing to check in
+        JournalEvent checkin = eventOf(JournalEvent::Checkin, station.checkedInAt.isValid() ? station.checkedInAt : now);
+        checkin.number = station.record;
+        checkin.call = station.call;
+        checkin.name = station.name;
+        checkin.qth = station.qth;
+        events.append(checkin);
+        ++lines;
+        if (station.flags.codes().isEmpty())
+            continue;
+        JournalEvent flags = eventOf(JournalEvent::FlagsSet, now);
+        flags.number = lines;
+        flags.text = station.flags.codes();
+        flags.call = station.flags.relayCall();
+        events.append(flags);
+    }
+    for (const QString &call : net.unknownCalls) {
+        JournalEvent unknown = eventOf(JournalEvent::Unknown, now);
+        unknown.call = call;
+        events.append(unknown);
+    }
+    for (const auto &[call, at] : net.rechecks) {
+        JournalEvent duplicate = eventOf(JournalEvent::Duplicate, at);
+        duplicate.call = call;
+        events.append(duplicate);
+    }
+    addTraffic(events, net);
+    return events;
+}

@@ -13,4 +13,9 @@ class SharedNetOpening
 {
 public:
     static QList<JournalEvent> eventsOf(const JournalNet &net, const QDateTime &now);
+    // A station's own entries, brought into a shared net it joins: its stations in
+    // check-in order with their flags, the UNKNOWN list, the rechecks and the traffic, as
+    // if entered there one after another. The net's start, net control, tallies and radio
+    // stay the shared net's.
+    static QList<JournalEvent> broughtIn(const JournalNet &net, const QDateTime &now);
 };

@@ -131,19 +131,6 @@ SharedEvent eventOf(const QSqlQuery &query, QString *problem)
     return event;
 }
 
-// What makes an event unfit to go out: one no station could read back, or one the server
-// would refuse each time (text cannot hold a NUL), which would hold up every event after it.
-QString outgoingProblem(const SharedEvent &event)
-{
-    if (QString problem = event.problem(); !problem.isEmpty())
-        return problem;
-    for (const QString *text : {&event.eventId, &event.station, &event.kind, &event.subject}) {
-        if (text->contains(QChar(0)))
-            return QStringLiteral("a NUL character");
-    }
-    return {};
-}
-
 } // namespace
 
 SharedNetWorker::SharedNetWorker(HistoryLocation server, QString station)
@@ -390,7 +377,7 @@ void SharedNetWorker::openNew(const QString &name, const QList<SharedEvent> &ope
         return;
     }
     for (const SharedEvent &event : opening) {
-        if (const QString problem = outgoingProblem(event); !problem.isEmpty()) {
+        if (const QString problem = event.sendingProblem(); !problem.isEmpty()) {
             emit openFailed(QStringLiteral("The shared net was not opened: one of its first events holds %1.").arg(problem));
             return;
         }
@@ -443,6 +430,12 @@ void SharedNetWorker::join(qint64 id)
     enter(netOf(row));
 }
 
+void SharedNetWorker::resume(const SharedNetInfo &net)
+{
+    leave();
+    enter(net);
+}
+
 void SharedNetWorker::enter(const SharedNetInfo &net)
 {
     netId_ = net.id;
@@ -469,7 +462,7 @@ void SharedNetWorker::send(const SharedEvent &event)
         markSent(1);
         return;
     }
-    if (const QString problem = outgoingProblem(event); !problem.isEmpty()) {
+    if (const QString problem = event.sendingProblem(); !problem.isEmpty()) {
         qWarning("The shared net link dropped an event that holds %s.", qPrintable(problem));
         markSent(1);
         return;

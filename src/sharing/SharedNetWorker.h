@@ -43,6 +43,7 @@ public:
     void listNets();
     void openNew(const QString &name, const QList<SharedEvent> &opening);
     void join(qint64 id);
+    void resume(const SharedNetInfo &net);
     void send(const SharedEvent &event);
     void takeOver();
     void closeNet();

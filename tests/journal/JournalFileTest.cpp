@@ -87,6 +87,29 @@ void JournalFileTest::eventRoundTrip_data()
     sharedFlags.name.clear();
     sharedFlags.qth = QStringLiteral("W9REL");
     QTest::newRow("flags with the relay before") << sharedFlags;
+
+    JournalEvent sharedNet;
+    sharedNet.type = JournalEvent::SharedNet;
+    sharedNet.time = at(1);
+    sharedNet.figure = 42;
+    sharedNet.text = QStringLiteral("Monday net");
+    sharedNet.call = QStringLiteral("K5ABC/1F2E");
+    QTest::newRow("shared net") << sharedNet;
+    JournalEvent sent;
+    sent.type = JournalEvent::SharedSent;
+    sent.time = at(2);
+    sent.text = QStringLiteral("0b9c-7");
+    sent.call = QStringLiteral("net");
+    sent.name = QStringLiteral("W5XYZ");
+    sent.data = unknown(QStringLiteral("W5XYZ")).encode() + QByteArray(3, '\0');
+    QTest::newRow("sent event, its body holding NULs") << sent;
+    sent.data = QByteArray(200000, 'x');
+    QTest::newRow("sent event past a text's length") << sent;
+    JournalEvent confirmed;
+    confirmed.type = JournalEvent::SharedConfirmed;
+    confirmed.time = at(3);
+    confirmed.text = QStringLiteral("0b9c-7");
+    QTest::newRow("confirmed") << confirmed;
 }
 
 void JournalFileTest::eventRoundTrip()

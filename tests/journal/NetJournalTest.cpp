@@ -402,6 +402,91 @@ void NetJournalTest::unsavedNetIsKeptButNotOffered()
     QCOMPARE(again->startupReading().net.checkinsFigure(), 2);
 }
 
+namespace {
+
+JournalOutgoing sentEvent(const QString &id, const QString &call)
+{
+    return {id, QStringLiteral("net"), call, unknown(call).encode()};
+}
+
+enum class End { Crash, Close, CloseUnsaved, LogSavedThenCrash, ReplacedThenCrash };
+
+} // namespace
+
+Q_DECLARE_METATYPE(End)
+
+void NetJournalTest::unconfirmedEntriesOutliveEveryEnd_data()
+{
+    QTest::addColumn<End>("end");
+    QTest::newRow("crash") << End::Crash;
+    QTest::newRow("orderly end") << End::Close;
+    QTest::newRow("end without saving") << End::CloseUnsaved;
+    QTest::newRow("saved log, then a crash") << End::LogSavedThenCrash;
+    QTest::newRow("the shared net replaced, then a crash") << End::ReplacedThenCrash;
+}
+
+// What a shared net's server never confirmed is nowhere else: whichever way the program
+// ends, the next start offers the net back with those entries, ids and bodies as sent.
+void NetJournalTest::unconfirmedEntriesOutliveEveryEnd()
+{
+    QFETCH(End, end);
+    Fixture f;
+    auto journal = f.journal();
+    QSignalSpy recorded(journal.get(), &NetJournal::recorded);
+    journal->begin();
+    f.runNet(*journal);
+    recorded.clear();
+    journal->recordSharedSent(sentEvent(QStringLiteral("p-1"), QStringLiteral("K5ABC")));
+    journal->recordSharedNet(42, QStringLiteral("Monday net"), QStringLiteral("N5LOG/AB12"));
+    journal->recordSharedSent(sentEvent(QStringLiteral("p-2"), QStringLiteral("W5XYZ")));
+    journal->recordSharedSent(sentEvent(QStringLiteral("p-3"), QStringLiteral("KB5Q")));
+    journal->recordSharedConfirmed(QStringLiteral("p-1"));
+    journal->recordSharedConfirmed(QStringLiteral("p-9"));   // not this station's: nothing
+    QVERIFY(recorded.isEmpty());   // bookkeeping, no entry of the net's
+
+    switch (end) {
+    case End::Crash:
+        break;
+    case End::Close:
+        journal->close();
+        break;
+    case End::CloseUnsaved:
+        QVERIFY(journal->closeUnsaved().isEmpty());
+        break;
+    case End::LogSavedThenCrash:
+        journal->recordLogSaved();
+        break;
+    case End::ReplacedThenCrash: {
+        QList<JournalEvent> shared{JournalEvent{JournalEvent::Start, at(5)}, unknown(QStringLiteral("W1AW"), at(6))};
+        journal->adopt(shared, true);
+        QCOMPARE(journal->net().unknownCalls, QStringList{"W1AW"});
+        break;
+    }
+    }
+    QVERIFY(journal->waitUntilDurable(DiskWaitMs) || end == End::Close || end == End::CloseUnsaved);
+    journal.reset();
+
+    auto next = f.journal();
+    next->begin();
+    QVERIFY(next->hasPendingRestore());
+    const JournalSharing sharing = next->acceptRestore().sharing;
+    QCOMPARE(sharing.netId, qint64(42));
+    QCOMPARE(sharing.netName, QStringLiteral("Monday net"));
+    QCOMPARE(sharing.station, QStringLiteral("N5LOG/AB12"));
+    const QList<JournalOutgoing> expected{sentEvent(QStringLiteral("p-2"), QStringLiteral("W5XYZ")),
+                                          sentEvent(QStringLiteral("p-3"), QStringLiteral("KB5Q"))};
+    QCOMPARE(sharing.unconfirmed, expected);
+
+    // Once the server has them all, an orderly end leaves nothing to offer.
+    next->recordSharedConfirmed(QStringLiteral("p-2"));
+    next->recordSharedConfirmed(QStringLiteral("p-3"));
+    next->close();
+    next.reset();
+    auto third = f.journal();
+    third->begin();
+    QVERIFY(!third->hasPendingRestore());
+}
+
 void NetJournalTest::unsavedEndKeepsAPendingNet()
 {
     Fixture f;

@@ -20,6 +20,8 @@ private slots:
     void pendingNetSurvivesAnotherEnd();
     void unsavedNetIsKeptButNotOffered();
     void unsavedEndKeepsAPendingNet();
+    void unconfirmedEntriesOutliveEveryEnd_data();
+    void unconfirmedEntriesOutliveEveryEnd();
     void tornJournalIsRestoredAndKept();
     void damagedJournalGoesOnFromItsWholeRecords();
     void unreadableFileIsKept_data();

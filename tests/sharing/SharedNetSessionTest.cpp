@@ -8,6 +8,7 @@
 #include "sharing/SharedNetSession.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -522,4 +523,153 @@ void SharedNetSessionTest::bothEditsOfOneMemberEndAlikeWithTheConflictTold()
     // Each station was told what it lost: A its ANNA, B its QUINCY (for a moment).
     QVERIFY(conflicts.size() >= 2);
     QVERIFY(conflicts.join(u' ').contains(QLatin1String("ANNA")));
+}
+
+namespace {
+
+QList<int> sorted(QList<int> lines)
+{
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+// A station's entries carry their mark from the moment they are made until the server's
+// events hold them: check-ins, flags and lines that moved when a line above went.
+void SharedNetSessionTest::ownEntriesArePendingUntilTheServerHasThem()
+{
+    Station a(QStringLiteral("A"), {{"W1AAA", 1}, {"K1BBB", 2}, {"N1CCC", 3}, {"KD1DDD", 4}, {"W1EEE", 5}});
+    Station b(QStringLiteral("B"), a.members_);
+    QList<SharedEvent> server;
+    openBoth(a, b, {"W1AAA", "K1BBB"}, server);
+    QVERIFY(a.session.pendingLines().isEmpty());
+    QCOMPARE(a.session.takeConfirmed().size(), server.size());   // the opening's events
+
+    QList<SharedEvent> unsent;   // A's link is cut: its entries wait
+    a.checkIn(QStringLiteral("N1CCC"), unsent);
+    a.checkIn(QStringLiteral("KD1DDD"), unsent);
+    QCOMPARE(sorted(a.session.pendingLines()), (QList<int>{3, 4}));
+    a.enter(eventOf(JournalEvent::FlagsSet, 1, QStringLiteral("M")), unsent);
+    QCOMPARE(sorted(a.session.pendingLines()), (QList<int>{1, 3, 4}));
+    a.enter(eventOf(JournalEvent::Removal, 2), unsent);   // K1BBB out: the lines below move up
+    QCOMPARE(sorted(a.session.pendingLines()), (QList<int>{1, 2, 3}));
+
+    // Another station's entry comes in first: A's own lines follow it and stay marked.
+    b.checkIn(QStringLiteral("W1EEE"), server);
+    a.takeFrom(server);
+    QCOMPARE(a.calls(), (QStringList{"W1AAA", "W1EEE", "N1CCC", "KD1DDD"}));
+    QCOMPARE(sorted(a.session.pendingLines()), (QList<int>{1, 3, 4}));
+    QVERIFY(a.session.takeConfirmed().isEmpty());
+
+    // The server has them: no mark is left, and each of A's ids is told confirmed once.
+    server += unsent;
+    a.takeFrom(server);
+    QVERIFY(a.session.pendingLines().isEmpty());
+    QCOMPARE(a.session.takeConfirmed().size(), unsent.size());
+    QVERIFY(a.session.takeConfirmed().isEmpty());
+    b.takeFrom(server);
+    QCOMPARE(b.shown.stations, a.shown.stations);
+}
+
+// A station that crashed sends again, with their first ids, the entries the server had not
+// confirmed; the server holds each once, and they count as the station's own.
+void SharedNetSessionTest::entriesSentBeforeACrashCountOnce()
+{
+    Station a(QStringLiteral("A"), {{"W1AAA", 1}, {"K1BBB", 2}, {"N1CCC", 3}});
+    Station b(QStringLiteral("B"), a.members_);
+    QList<SharedEvent> server;
+    openBoth(a, b, {"W1AAA"}, server);
+    QList<SharedEvent> sent;
+    a.checkIn(QStringLiteral("K1BBB"), sent);
+    a.checkIn(QStringLiteral("N1CCC"), sent);
+    server.append(sent.first());   // the first reached the server, its answer never came back
+
+    Station restarted(QStringLiteral("A"), a.members_);
+    restarted.shown = a.shown;
+    restarted.session.resume(sent);
+    QCOMPARE(restarted.session.unconfirmedCount(), 2);
+    // What the server keeps of the resend: the event it already holds is not added again.
+    for (const SharedEvent &event : sent) {
+        if (std::none_of(server.begin(), server.end(), [&](const SharedEvent &s) { return s.eventId == event.eventId; }))
+            server.append(event);
+    }
+    restarted.takeFrom(server);
+    b.takeFrom(server);
+    QCOMPARE(restarted.calls(), (QStringList{"W1AAA", "K1BBB", "N1CCC"}));
+    QCOMPARE(b.shown.stations, restarted.shown.stations);
+    QCOMPARE(restarted.session.unconfirmedCount(), 0);
+    QVERIFY(restarted.session.pendingLines().isEmpty());
+    QCOMPARE(restarted.session.takeConfirmed(), (QStringList{sent.at(0).eventId, sent.at(1).eventId}));
+    QVERIFY(restarted.session.isOwn(sent.first()));
+    QVERIFY(!b.session.isOwn(sent.first()));
+}
+
+void SharedNetSessionTest::anEntryNoServerCouldTakeStaysHere_data()
+{
+    QTest::addColumn<JournalEvent>("entry");
+    QTest::addColumn<QString>("told");
+    JournalEvent checkin = eventOf(JournalEvent::Checkin, 0, {}, QStringLiteral("K1\u0000X"));
+    QTest::newRow("a NUL in a check-in's call") << checkin << "K1\\u0000X";
+    JournalEvent unknown = eventOf(JournalEvent::Unknown, 0, {}, QStringLiteral("N0NE\u202E"));
+    QTest::newRow("a call every other station would leave out") << unknown << "N0NE";
+}
+
+// An entry the server would refuse every time, or every other station would leave out,
+// is kept at this station and said why; it never waits to be applied over the shared net.
+void SharedNetSessionTest::anEntryNoServerCouldTakeStaysHere()
+{
+    QFETCH(JournalEvent, entry);
+    QFETCH(QString, told);
+    Station a(QStringLiteral("A"), {{"W1AAA", 1}});
+    Station b(QStringLiteral("B"), a.members_);
+    QList<SharedEvent> server;
+    openBoth(a, b, {"W1AAA"}, server);
+    entry.time = At;
+    QString refused;
+    QVERIFY(!a.session.local(entry, &refused));
+    QVERIFY2(refused.contains(told), qPrintable(refused));
+    QCOMPARE(a.session.unconfirmedCount(), 0);
+    QVERIFY(a.session.pendingLines().isEmpty());
+}
+
+// A joining station's own check-ins go in after the shared net's, in their order; a
+// station the shared net already lists is a recheck.
+void SharedNetSessionTest::ownEntriesBroughtInFollowTheSharedNet()
+{
+    Station a(QStringLiteral("A"), {{"W1AAA", 1}, {"K1BBB", 2}, {"N1CCC", 3}});
+    Station b(QStringLiteral("B"), a.members_);
+    QList<SharedEvent> server;
+    SharedNetSession::Update update;
+    JournalNet opening = a.shown;
+    JournalEvent w1 = eventOf(JournalEvent::Checkin, 1, {}, QStringLiteral("W1AAA"));
+    w1.time = At;
+    QVERIFY(opening.apply(w1).isEmpty());
+    server += a.session.open(opening, At, &update);
+    a.shown = update.net;
+
+    // B's own net, before it joins: two check-ins, one of them flagged, and an unknown call.
+    JournalNet own = b.shown;
+    for (const QString &call : {QStringLiteral("N1CCC"), QStringLiteral("W1AAA")}) {
+        JournalEvent checkin = eventOf(JournalEvent::Checkin, b.members_.value(call), {}, call);
+        checkin.time = At.addSecs(1);
+        QVERIFY(own.apply(checkin).isEmpty());
+    }
+    JournalEvent mobile = eventOf(JournalEvent::FlagsSet, 1, QStringLiteral("M"));
+    mobile.time = At.addSecs(2);
+    QVERIFY(own.apply(mobile).isEmpty());
+    JournalEvent unknown = eventOf(JournalEvent::Unknown, 0, {}, QStringLiteral("K9UNK"));
+    unknown.time = At.addSecs(3);
+    QVERIFY(own.apply(unknown).isEmpty());
+
+    server += b.session.bringIn(SharedNetOpening::broughtIn(own, At.addSecs(4)));
+    b.takeFrom(server);
+    a.takeFrom(server);
+    QCOMPARE(b.calls(), (QStringList{"W1AAA", "N1CCC"}));
+    QCOMPARE(b.shown.stations.at(1).flags.codes(), QStringLiteral("M"));
+    QCOMPARE(b.shown.rechecks.size(), 1);
+    QCOMPARE(b.shown.unknownCalls, QStringList{"K9UNK"});
+    QCOMPARE(a.shown.stations, b.shown.stations);
+    QCOMPARE(a.shown.unknownCalls, b.shown.unknownCalls);
+    QVERIFY(b.session.pendingLines().isEmpty());
 }

@@ -23,4 +23,9 @@ private slots:
     void hostileMemberChangesAreRefused_data();
     void hostileMemberChangesAreRefused();
     void bothEditsOfOneMemberEndAlikeWithTheConflictTold();
+    void ownEntriesArePendingUntilTheServerHasThem();
+    void entriesSentBeforeACrashCountOnce();
+    void anEntryNoServerCouldTakeStaysHere_data();
+    void anEntryNoServerCouldTakeStaysHere();
+    void ownEntriesBroughtInFollowTheSharedNet();
 };

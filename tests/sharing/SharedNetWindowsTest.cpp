@@ -3,12 +3,17 @@
 #include "MainWindowParts.h"
 #include "PostgresConnection.h"
 #include "ModalDialog.h"
+#include "StationProcess.h"
 #include "TestHome.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/NetInfoPanel.h"
 #include "app/NetSharingParts.h"
 #include "appearance/NoticeBar.h"
+#include "checkin/StationLineDelegate.h"
+#include "checkin/StationLineMarks.h"
+#include "FaultProxy.h"
+#include "sessions/SessionLogFile.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
 #include "journal/NetJournal.h"
@@ -20,6 +25,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
@@ -45,30 +53,25 @@ class Station
 {
 public:
     Station(const HistoryLocation &location, const QString &operatorCall)
-        : history(location)
+        : history(location), operatorCall_(operatorCall)
     {
         home.writeMembers(ClubMembers);
-        AppServices services = home.services();
-        services.history = &history;
-        NetIdentity identity;
-        identity.userName = operatorCall == QLatin1String("K5ABC") ? QStringLiteral("JOE") : QStringLiteral("LOGGER");
-        identity.userCall = operatorCall;
-        // Only net control's operator said YES to being net control at the start.
-        identity.userIsNetControl = operatorCall == QLatin1String("K5ABC");
-        if (identity.userIsNetControl) {
-            identity.netControlName = identity.userName;
-            identity.netControlCall = identity.userCall;
-        }
-        window = std::make_unique<MainWindow>(services, StartupValues(), identity);
-        window->load();
-        if (!identity.userIsNetControl)
-            window->showNoNetControl();
-        window->show();
+        open();
     }
     ~Station()
     {
         // Ended without the questions of an orderly end, as a killed program would be.
         window.reset();
+    }
+
+    // The program killed and started again on the same computer: what the journal kept
+    // is offered back, and the operator answers `answers`.
+    void restart(const QList<Dialogs::Button> &answers)
+    {
+        window.reset();
+        home.dialogs.answers = answers;
+        open();
+        window->offerJournalRestore();
     }
 
     MainWindow &w() { return *window; }
@@ -98,6 +101,29 @@ public:
     TestHome home;
     HistoryService history;
     std::unique_ptr<MainWindow> window;
+
+private:
+    void open()
+    {
+        AppServices services = home.services();
+        services.history = &history;
+        NetIdentity identity;
+        identity.userName = operatorCall_ == QLatin1String("K5ABC") ? QStringLiteral("JOE") : QStringLiteral("LOGGER");
+        identity.userCall = operatorCall_;
+        // Only net control's operator said YES to being net control at the start.
+        identity.userIsNetControl = operatorCall_ == QLatin1String("K5ABC");
+        if (identity.userIsNetControl) {
+            identity.netControlName = identity.userName;
+            identity.netControlCall = identity.userCall;
+        }
+        window = std::make_unique<MainWindow>(services, StartupValues(), identity);
+        window->load();
+        if (!identity.userIsNetControl)
+            window->showNoNetControl();
+        window->show();
+    }
+
+    QString operatorCall_;
 };
 
 void share(Station &station, const QString &name)
@@ -123,7 +149,8 @@ void join(Station &station)
 // What a shared net holds alike at every station. Left out, as each station's own: the
 // member file's record numbers (each station's file keeps its own order), when this
 // station's window began the net, which station it calls net control (each says NET
-// CONTROL or ALT NET CONTROL from where it sits) and the frequency its own radio reads.
+// CONTROL or ALT NET CONTROL from where it sits), the frequency its own radio reads, and
+// its own part in the sharing (its name, its entries not yet confirmed).
 JournalNet sharedPart(const JournalNet &net)
 {
     JournalNet shared = net;
@@ -134,6 +161,8 @@ JournalNet sharedPart(const JournalNet &net)
     shared.netControlCaption.clear();
     shared.frequencyHz = 0;
     shared.mode.clear();
+    // Which station this one is, and what it still waits to hear confirmed.
+    shared.sharing = {};
     return shared;
 }
 
@@ -157,6 +186,28 @@ void verifySameNet(Station &a, Station &b)
     QCOMPARE(atB.powerC, atA.powerC);
     QCOMPARE(atB.duplicates, atA.duplicates);
     QVERIFY(atB == atA);   // and any field added later
+}
+
+StationLineMarks marksOf(Station &station, int line)
+{
+    return stationsList(station.w())->item(line - 1)->data(StationLineDelegate::MarksRole).value<StationLineMarks>();
+}
+
+QList<int> pendingLines(Station &station)
+{
+    QList<int> lines;
+    for (int line = 1; line <= stationsList(station.w())->count(); ++line) {
+        if (marksOf(station, line).pending)
+            lines.append(line);
+    }
+    return lines;
+}
+
+HistoryLocation through(HistoryLocation server, const FaultProxy &proxy)
+{
+    server.host = QStringLiteral("127.0.0.1");
+    server.port = proxy.port();
+    return server;
 }
 
 QStringList callsOf(const Station &station)
@@ -414,4 +465,196 @@ void SharedNetWindowsTest::shareNeedsThePostgresHistory()
     QCOMPARE(home.dialogs.asked.size(), 1);
     QVERIFY(home.dialogs.asked.first().text.contains("PostgreSQL"));
     QVERIFY(!w.sharing().isShared());
+}
+
+// A station cut off (its connection held open, nothing passing) goes on: its entries show
+// at once with their marks, it says it is offline; killed and started again, it offers
+// the net back and joins it again, and the other station gets every entry, once.
+void SharedNetWindowsTest::aStationKilledWhileCutOffRejoinsWithEveryEntry()
+{
+    const HistoryLocation server = server_.location(freshDatabase());
+    FaultProxy proxy(quint16(server.port));
+    QVERIFY(proxy.port() != 0);
+    Station a(server, QStringLiteral("K5ABC"));
+    share(a, QStringLiteral("Cut cable net"));
+    Station b(through(server, proxy), QStringLiteral("N5LOG"));
+    join(b);
+    a.enter(QStringLiteral("W5ABC"));
+    verifySameNet(a, b);
+    QVERIFY(pendingLines(b).isEmpty());
+
+    proxy.freeze();
+    b.enter(QStringLiteral("N5XYZ"));
+    b.enter(QStringLiteral("KD5AAA"));
+    QCOMPARE(callsOf(b), (QStringList{"K5ABC", "W5ABC", "N5XYZ", "KD5AAA"}));
+    QCOMPARE(pendingLines(b), (QList<int>{3, 4}));
+    // The mark is beside the line and read out with it, never in the line's text.
+    QVERIFY(!stationsList(b.w())->item(2)->text().contains("PENDING"));
+    QVERIFY(marksOf(b, 3).words({}).contains("not yet on the shared net's server"));
+    QTRY_VERIFY_WITH_TIMEOUT(!b.sharing().isOnline(), 25000);
+    QVERIFY(b.w().noticeBar().warnings().join(u' ').contains("SHARED NET OFFLINE"));
+    a.enter(QStringLiteral("WA5BBB"));
+
+    // Killed while cut off; started again while the link is still down, then it returns.
+    b.restart({Dialogs::Button::Yes, Dialogs::Button::Yes});
+    QCOMPARE(b.home.dialogs.asked.size(), 2);
+    QVERIFY(b.home.dialogs.asked.at(1).text.contains("2 of this station's entries"));
+    QVERIFY(b.sharing().isShared());
+    QCOMPARE(callsOf(b), (QStringList{"K5ABC", "W5ABC", "N5XYZ", "KD5AAA"}));
+    proxy.pass();
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a), (QStringList{"K5ABC", "W5ABC", "WA5BBB", "N5XYZ", "KD5AAA"}), 3 * Wait);
+    verifySameNet(a, b);
+    QTRY_VERIFY_WITH_TIMEOUT(pendingLines(b).isEmpty(), Wait);
+    QVERIFY(b.w().journal().waitUntilDurable(Wait));
+    QTRY_VERIFY_WITH_TIMEOUT(b.w().journal().net().sharing.unconfirmed.isEmpty(), Wait);
+}
+
+void SharedNetWindowsTest::joiningWithOwnCheckinsAsks_data()
+{
+    QTest::addColumn<bool>("bringIn");
+    QTest::newRow("brought in") << true;
+    QTest::newRow("kept aside") << false;
+}
+
+// A station that holds check-ins of its own is asked before joining: brought in, they are
+// its entries in the shared net (a station already there a recheck); kept aside, a
+// session log of them waits in the journal folder, and the operator is told where.
+void SharedNetWindowsTest::joiningWithOwnCheckinsAsks()
+{
+    QFETCH(bool, bringIn);
+    const HistoryLocation location = server_.location(freshDatabase());
+    Station a(location, QStringLiteral("K5ABC"));
+    a.enter(QStringLiteral("W5ABC"));
+    share(a, QStringLiteral("Saturday net"));
+    Station b(location, QStringLiteral("N5LOG"));
+    b.enter(QStringLiteral("N5XYZ"));
+    b.enter(QStringLiteral("W5ABC"));
+    b.home.dialogs.answers = {bringIn ? Dialogs::Button::Yes : Dialogs::Button::No};
+    join(b);
+    QCOMPARE(b.home.dialogs.asked.size(), 1);
+    QVERIFY(b.home.dialogs.asked.first().text.contains("2 check-in(s)"));
+    QCOMPARE(b.home.dialogs.asked.first().buttons, Dialogs::Buttons::YesNoCancel);
+
+    if (bringIn) {
+        QTRY_COMPARE_WITH_TIMEOUT(callsOf(a), (QStringList{"K5ABC", "W5ABC", "N5XYZ"}), Wait);
+        verifySameNet(a, b);
+        QCOMPARE(a.w().journal().net().rechecks.size(), 1);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(b), (QStringList{"K5ABC", "W5ABC"}), Wait);
+    QCOMPARE(callsOf(a), (QStringList{"K5ABC", "W5ABC"}));
+    const QStringList logs = QDir(b.home.folders().journalFolder()).entryList({"before-join-*.log"});
+    QCOMPARE(logs.size(), 1);
+    const SessionLogReading kept = SessionLogFile::read(b.home.folders().journalFolder() + u'/' + logs.first());
+    QCOMPARE(kept.log.stations.size(), 2);
+    QVERIFY(kept.log.stations.first().startsWith(" N5XYZ"));
+    QVERIFY(b.w().noticeBar().warnings().join(u' ').contains(logs.first()));
+}
+
+namespace {
+
+// Every file under `folder` that holds `secret`.
+QStringList filesHolding(const QString &folder, const QByteArray &secret)
+{
+    QStringList holding;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(secret))
+            holding.append(file.fileName());
+    }
+    return holding;
+}
+
+} // namespace
+
+// A server that asks for a password (scram-sha-256) at the run's first connection: the
+// operator is asked in the server's words, and the password serves the history and the
+// shared net alike, written nowhere.
+void SharedNetWindowsTest::aPasswordAskedAtTheFirstConnectionServesHistoryAndSharing()
+{
+    const QString database = freshDatabase();
+    {
+        PostgresConnection owner(server_, database);
+        QVERIFY2(owner.exec(QStringLiteral("GRANT CREATE, USAGE ON SCHEMA public TO %1").arg(PostgresServer::guardedUser())),
+                 qPrintable(owner.error()));
+    }
+    HistoryLocation location = server_.location(database);
+    location.user = PostgresServer::guardedUser();
+    Station a(location, QStringLiteral("K5ABC"));
+    a.home.dialogs.passwordAnswers = {PostgresServer::guardedPassword()};
+    a.w().offerJournalRestore();
+    QTRY_COMPARE_WITH_TIMEOUT(a.home.dialogs.asked.size(), 1, Wait);
+    QVERIFY2(a.home.dialogs.asked.first().text.contains("no password supplied"),
+             qPrintable(a.home.dialogs.asked.first().text));
+    QCOMPARE(a.history.location().password, PostgresServer::guardedPassword());
+
+    share(a, QStringLiteral("Guarded net"));
+    a.enter(QStringLiteral("W5ABC"));
+    QVERIFY(a.sharing().link()->waitUntilSent(Wait));
+    a.home.dialogs.files = {a.home.folders().sessionFolder() + QStringLiteral("261219.txt")};
+    a.w().menu().saveLog->trigger();
+    QVERIFY(a.history.waitForIdle(Wait));
+    location.password = PostgresServer::guardedPassword();
+    HistoryDatabase reader(location);
+    QCOMPARE(reader.netCount(), std::optional<qint64>(1));
+    QCOMPARE(a.home.dialogs.asked.size(), 1);   // asked once
+
+    QVERIFY(a.w().journal().waitUntilDurable(Wait));
+    const QStringList holding = filesHolding(a.home.path(), PostgresServer::guardedPassword().toUtf8());
+    QVERIFY2(holding.isEmpty(), qPrintable(holding.join(u' ')));
+}
+
+namespace {
+
+// Asks the station process for its state until `done` holds or the time runs out; the last state.
+QStringList stateUntil(StationProcess &station, const std::function<bool(const QStringList &)> &done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QStringList state;
+    do {
+        state = station.ask(QStringLiteral("state"), 5000).split(u' ');
+        if (state.size() == 3 && done(state))
+            break;
+        QTest::qWait(200);
+    } while (!deadline.hasExpired());
+    return state;
+}
+
+} // namespace
+
+// A station program killed (SIGKILL) while its link is cut: started again, it offers the
+// net back, joins again (Enter to both questions) and sends what the server never had;
+// both stations end with every entry, once.
+void SharedNetWindowsTest::aProgramKilledWhileCutOffKeepsEveryEntry()
+{
+    const HistoryLocation server = server_.location(freshDatabase());
+    FaultProxy proxy(quint16(server.port));
+    QVERIFY(proxy.port() != 0);
+    Station a(server, QStringLiteral("K5ABC"));
+    share(a, QStringLiteral("Killed station net"));
+    a.enter(QStringLiteral("W5ABC"));
+    TestHome home;
+    home.writeMembers(ClubMembers);
+    StationProcess b(home.path(), through(server, proxy), QStringLiteral("N5LOG"));
+    QString error;
+    QVERIFY2(b.start(StationProcess::Start::Join, &error), qPrintable(error));
+    const auto calls = [](const QString &list) { return [list](const QStringList &s) { return s.at(1) == list; }; };
+    QCOMPARE(stateUntil(b, calls("K5ABC,W5ABC"), Wait).value(1), QStringLiteral("K5ABC,W5ABC"));
+
+    proxy.freeze();
+    QVERIFY(!b.ask(QStringLiteral("enter N5XYZ"), Wait).isNull());
+    QVERIFY(!b.ask(QStringLiteral("enter KD5AAA"), Wait).isNull());
+    QCOMPARE(stateUntil(b, calls("K5ABC,W5ABC,N5XYZ,KD5AAA"), Wait).value(2), QStringLiteral("3,4"));
+    QCOMPARE(stateUntil(b, [](const QStringList &s) { return s.at(0) == "0"; }, 25000).value(0), QStringLiteral("0"));
+    a.enter(QStringLiteral("WA5BBB"));
+
+    b.kill();
+    QVERIFY2(b.start(StationProcess::Start::Restart, &error), qPrintable(error));
+    proxy.pass();
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(a), (QStringList{"K5ABC", "W5ABC", "WA5BBB", "N5XYZ", "KD5AAA"}), 3 * Wait);
+    const QStringList atB = stateUntil(b, [](const QStringList &s) { return s.at(2) == "-" && s.at(1).count(u',') == 4; },
+                                       3 * Wait);
+    QCOMPARE(atB.value(1), callsOf(a).join(u','));
+    QCOMPARE(atB.value(2), QStringLiteral("-"));
 }

@@ -19,6 +19,11 @@ private slots:
     void memberChangesReachTheOtherStation();
     void hostileRowsHurtNoStation();
     void shareNeedsThePostgresHistory();
+    void aStationKilledWhileCutOffRejoinsWithEveryEntry();
+    void joiningWithOwnCheckinsAsks_data();
+    void joiningWithOwnCheckinsAsks();
+    void aPasswordAskedAtTheFirstConnectionServesHistoryAndSharing();
+    void aProgramKilledWhileCutOffKeepsEveryEntry();
 
 private:
     QString freshDatabase();

@@ -1,6 +1,7 @@
 #include "SharedNetLinkTest.h"
 #include "SharedNetSessionTest.h"
 #include "SharedNetWindowsTest.h"
+#include "StationProcess.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -8,5 +9,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // A station of a test, run as a program of its own so that it can be killed.
+    if (StationProcess::isChild(argc, argv))
+        return StationProcess::runChild(QCoreApplication::arguments());
     return runTests<SharedNetSessionTest, SharedNetLinkTest, SharedNetWindowsTest>(argc, argv);
 }
