@@ -68,6 +68,7 @@ public:
     std::optional<QString> folderName(QWidget *, const QString &, const QString &) override { return std::nullopt; }
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
     std::optional<QColor> chooseColour(QWidget *, const QColor &) override { return std::nullopt; }
+    std::optional<QString> password(QWidget *, const QString &, const QString &) override { return std::nullopt; }
 };
 
 QString callOf(int i)

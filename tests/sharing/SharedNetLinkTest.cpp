@@ -632,3 +632,41 @@ void SharedNetLinkTest::theLinkEndsInTimeWhileFrozen()
     const QString problem = endProblem(a, SharedNetLink::EndLimitMs + 500);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
+
+// A station cut off in the middle of writing, holding the net's lock with its connection
+// open: its session's own limit (idle_in_transaction_session_timeout) ends it on the server,
+// so the others wait no longer than that, and its half-written event is never seen.
+void SharedNetLinkTest::aStationFrozenHoldingTheNetsLockHoldsTheOthersOnlyUntilTheLimit()
+{
+    const HistoryLocation server = freshServer();
+    FaultProxy proxy(quint16(server.port));
+    Station a(server, QStringLiteral("K5NC 1a"));
+    Station b(server, QStringLiteral("W5XYZ 2b"));
+    QVERIFY2(a.opens(QStringLiteral("Locked net"), {netEvent("open")}), qPrintable(a.failure()));
+    QVERIFY2(b.joins(a.net().id), qPrintable(b.failure()));
+    QTRY_COMPARE_WITH_TIMEOUT(b.ids(), QStringList{"open"}, wait);
+
+    // A third station's connection, with the session settings every station has, through the proxy.
+    {
+        QSqlDatabase frozen = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("frozen-station"));
+        through(server, proxy).configureServerConnection(frozen);
+        QVERIFY2(frozen.open(), qPrintable(frozen.lastError().text()));
+        QSqlQuery query(frozen);
+        QVERIFY2(query.exec(QStringLiteral("BEGIN")) && query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(a.net().id))
+                     && query.exec(QStringLiteral("INSERT INTO kestrelo_shared_events (net_id, event_id, station, kind, body)"
+                                                  " VALUES (%1, 'frozen-1', 'K5FRZ 3c', 'net', '\\x01'::bytea)")
+                                       .arg(a.net().id)),
+                 qPrintable(query.lastError().text()));
+        proxy.freeze();
+        QElapsedTimer held;
+        held.start();
+        b.link.send(netEvent("after-freeze"));
+        QTRY_VERIFY_WITH_TIMEOUT(a.ids().contains("after-freeze"), 30000);
+        // idle_in_transaction_session_timeout, and a second or two of the links' own looks.
+        QVERIFY2(held.elapsed() < 20000, qPrintable(QString::number(held.elapsed())));
+        QCOMPARE(a.ids(), (QStringList{"open", "after-freeze"}));
+        QTRY_COMPARE_WITH_TIMEOUT(b.ids(), (QStringList{"open", "after-freeze"}), wait);
+        proxy.pass();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("frozen-station"));
+}

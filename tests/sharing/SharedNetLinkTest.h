@@ -29,6 +29,7 @@ private slots:
     void aFrozenLinkIsToldAndCaughtUpWhenItReturns();
     void aResetMidSendCountsEachEventOnce();
     void theLinkEndsInTimeWhileFrozen();
+    void aStationFrozenHoldingTheNetsLockHoldsTheOthersOnlyUntilTheLimit();
 
 private:
     HistoryLocation freshServer();
