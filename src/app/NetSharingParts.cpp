@@ -101,6 +101,7 @@ bool NetSharingParts::startLink()
     connect(link_.get(), &SharedNetLink::netControlChanged, this, [this](const QString &station) {
         hasNetControl_ = station == link_->station();
         takeOverAction_->setEnabled(!hasNetControl_);
+        emit netControlHeld(hasNetControl_);
     });
     return true;
 }
@@ -196,6 +197,7 @@ void NetSharingParts::onOpened(const SharedNetInfo &net)
 {
     hasNetControl_ = net.netControl == link_->station();
     takeOverAction_->setEnabled(!hasNetControl_);
+    emit netControlHeld(hasNetControl_);
     tell(QStringLiteral("SHARED NET %1").arg(net.name.toUpper()));
     emit joined(net.name);
 }

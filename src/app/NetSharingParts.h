@@ -60,6 +60,8 @@ public:
 signals:
     // The shared net was opened or joined here.
     void joined(const QString &name);
+    // Whether this station holds the shared net's net control, each time the server says.
+    void netControlHeld(bool held);
 
 private:
     bool startLink();

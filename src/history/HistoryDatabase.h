@@ -48,7 +48,9 @@ public:
     // tables' check and upgrade): where a time limit on the calls begins.
     void setOnConnected(std::function<void(const QSqlDatabase &)> onConnected) { onConnected_ = std::move(onConnected); }
 
-    // Writes the net, replacing the copy saved before under its key. `lastWrite` asks
+    // Writes the net, replacing the copy saved before under its key unless that copy
+    // outranks it: an ended net is not replaced by a running copy, nor an ended and counted
+    // one by any (the stored copy then stands and the write succeeds). `lastWrite` asks
     // for the surest commit the engine has (the net has ended). The net's row id, or
     // nothing when it could not be written (nothing of it is then changed).
     std::optional<qint64> saveNet(const HistoryNet &net, bool lastWrite = false);

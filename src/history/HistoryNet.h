@@ -32,7 +32,8 @@ struct HistoryRecheck
 };
 
 // One net as the history keeps it. The key names the net for good: a net saved again
-// (each Save, the end, a restore after a crash) replaces its earlier copy, never adds one.
+// (each Save, the end, a restore after a crash) replaces its earlier copy, never adds one,
+// unless that copy has ended (HistoryDatabase::saveNet).
 struct HistoryNet
 {
     enum class Source { Live, Imported, Restored };

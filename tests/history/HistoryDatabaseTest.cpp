@@ -198,6 +198,83 @@ void HistoryDatabaseTest::aNetSavedAgainReplacesItsCopy()
     QCOMPARE(stored->checkins.last().checkedInAt.offsetFromUtc(), net.checkins.last().checkedInAt.offsetFromUtc());
 }
 
+namespace {
+
+// Copies of one net as its stations write it: running at a logger whose link froze with
+// two stations, running at net control with six, ended without being counted, and
+// ended and counted with five (a station checked out).
+enum class Copy { RunningTwo, RunningSix, EndedNo, EndedCounted, EndedCountedLater };
+
+HistoryNet copyOf(Copy copy)
+{
+    const QDateTime start = at(2026, 12, 10);
+    const QStringList six = {"K5AAA", "K5BBB", "K5CCC", "K5DDD", "K5EEE", "K5FFF"};
+    HistoryNet net = liveNet(start, six);
+    net.endedAt = QDateTime();
+    net.countedInMonth = false;
+    switch (copy) {
+    case Copy::RunningTwo:
+        net.checkins = net.checkins.mid(0, 2);
+        break;
+    case Copy::RunningSix:
+        break;
+    case Copy::EndedNo:
+        net.endedAt = start.addSecs(4000);
+        break;
+    case Copy::EndedCounted:
+        net.checkins.removeLast();
+        net.endedAt = start.addSecs(3600);
+        net.countedInMonth = true;
+        break;
+    case Copy::EndedCountedLater:
+        net.checkins = net.checkins.mid(0, 2);
+        net.endedAt = start.addSecs(5000);
+        net.countedInMonth = true;
+        break;
+    }
+    return net;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Copy)
+
+// Two stations (two connections) write one net key in turn: whatever comes later, an
+// ended net is not made running again, and a counted end keeps its copy and end time.
+void HistoryDatabaseTest::twoStationsWritingOneNetUndoNothing_data()
+{
+    QTest::addColumn<QList<Copy>>("writes");   // net control's station and the logger's, in turn
+    QTest::addColumn<Copy>("stored");
+    QTest::newRow("saved after the counted end") << QList<Copy>{Copy::EndedCounted, Copy::RunningTwo} << Copy::EndedCounted;
+    QTest::newRow("ended with No after the counted end") << QList<Copy>{Copy::EndedCounted, Copy::EndedNo} << Copy::EndedCounted;
+    QTest::newRow("a second counted end") << QList<Copy>{Copy::EndedCounted, Copy::EndedCountedLater} << Copy::EndedCounted;
+    QTest::newRow("counted after an end with No") << QList<Copy>{Copy::EndedNo, Copy::EndedCounted} << Copy::EndedCounted;
+    QTest::newRow("saved after an end with No") << QList<Copy>{Copy::EndedNo, Copy::RunningTwo} << Copy::EndedNo;
+    QTest::newRow("running copies follow each other") << QList<Copy>{Copy::RunningSix, Copy::RunningTwo} << Copy::RunningTwo;
+    QTest::newRow("the end follows a running copy") << QList<Copy>{Copy::RunningTwo, Copy::EndedCounted} << Copy::EndedCounted;
+}
+
+void HistoryDatabaseTest::twoStationsWritingOneNetUndoNothing()
+{
+    QFETCH(QList<Copy>, writes);
+    QFETCH(Copy, stored);
+    const HistoryLocation location = freshLocation();
+    HistoryDatabase netControl(location);
+    HistoryDatabase logger(location);
+    for (int n = 0; n < writes.size(); ++n) {
+        HistoryDatabase &station = n % 2 == 0 ? netControl : logger;
+        const HistoryNet copy = copyOf(writes.at(n));
+        QVERIFY2(station.saveNet(copy, copy.endedAt.isValid()), qPrintable(station.errorText()));
+    }
+    const HistoryNet expected = copyOf(stored);
+    const std::optional<HistoryNet> net = logger.net(expected.key);
+    QVERIFY2(net, qPrintable(logger.errorText()));
+    QCOMPARE(net->endedAt, expected.endedAt);
+    QCOMPARE(net->countedInMonth, expected.countedInMonth);
+    QCOMPARE(net->checkins.size(), expected.checkins.size());
+    QCOMPARE(netControl.netCount(), std::optional<qint64>(1));
+}
+
 void HistoryDatabaseTest::attendanceOverAPeriod()
 {
     HistoryDatabase history(freshLocation());
@@ -363,6 +440,7 @@ void HistoryDatabaseTest::aFailedWriteLeavesTheEarlierCopy()
     HistoryDatabase history(location);
     QVERIFY2(history.open(), qPrintable(history.errorText()));
     HistoryNet net = liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB"});
+    net.endedAt = QDateTime();   // running: a later copy replaces it
     QVERIFY(history.saveNet(net));
     // Another program makes the server refuse unknown calls, which are written after the
     // net's row and its check-ins: the net's new copy must fail as a whole.
@@ -393,6 +471,9 @@ void HistoryDatabaseTest::aNetKeepsFlagsRechecksTrafficAndRadio()
     HistoryDatabase history(freshLocation());
     QVERIFY2(history.open(), qPrintable(history.errorText()));
     HistoryNet net = everyPartNet(at(2026, 12, 10));
+    // Running at first: an ended net's copy stands against later ones.
+    const QDateTime endedAt = net.endedAt;
+    net.endedAt = QDateTime();
     const std::optional<qint64> id = history.saveNet(net);
     QVERIFY2(id, qPrintable(history.errorText()));
     std::optional<HistoryNet> stored = history.net(net.key);
@@ -413,6 +494,7 @@ void HistoryDatabaseTest::aNetKeepsFlagsRechecksTrafficAndRadio()
     net.lastCallAt = QDateTime();
     net.frequencyHz = 7'245'000;
     net.mode = "LSB";
+    net.endedAt = endedAt;
     QCOMPARE(history.saveNet(net, true), id);
     stored = history.net(net.key);
     QVERIFY2(stored, qPrintable(history.errorText()));
@@ -837,6 +919,43 @@ void PostgresHistoryTest::aPasswordGivenDuringTheRunIsUsed()
     location.password = PostgresServer::guardedPassword();
     HistoryDatabase reader(location);
     QCOMPARE(reader.netCount(), std::optional<qint64>(2));
+}
+
+// A logger's stale copy waits on the net's row while net control's counted end is being
+// committed: once it may go on, it finds the net ended and leaves it so (a check made
+// before the wait would have written the stale copy over the end).
+void PostgresHistoryTest::aStaleCopyWaitingOnTheRowUndoesNoCountedEnd()
+{
+    const HistoryLocation location = freshLocation();
+    HistoryNet running = liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB", "K5CCC"});
+    running.endedAt = QDateTime();
+    running.countedInMonth = false;
+    {
+        HistoryDatabase first(location);
+        QVERIFY2(first.saveNet(running), qPrintable(first.errorText()));
+    }
+    PostgresConnection netControl(server_, location.database);
+    QVERIFY2(netControl.exec("BEGIN")
+                 && netControl.exec("UPDATE nets SET ended_at = '2026-12-11T02:00:00Z', counted_in_month = 1"),
+             qPrintable(netControl.error()));
+
+    HistoryService logger(location);
+    HistoryNet stale = running;
+    stale.checkins = stale.checkins.mid(0, 1);
+    logger.saveNet(stale);
+    PostgresConnection watcher(server_, location.database);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.value("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                                                    " AND datname = current_database()").toInt() == 1,
+                             20000);
+    QVERIFY2(netControl.exec("COMMIT"), qPrintable(netControl.error()));
+    QVERIFY(logger.waitForIdle(20000));
+
+    HistoryDatabase reader(location);
+    const std::optional<HistoryNet> net = reader.net(running.key);
+    QVERIFY2(net, qPrintable(reader.errorText()));
+    QVERIFY(net->countedInMonth);
+    QCOMPARE(net->endedAt, QDateTime::fromString("2026-12-11T02:00:00Z", Qt::ISODate));
+    QCOMPARE(net->checkins.size(), 3);
 }
 
 // The tables' check as the history connects waits behind a lock another client holds:

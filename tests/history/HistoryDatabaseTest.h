@@ -16,6 +16,8 @@ protected:
 
 private slots:
     void aNetSavedAgainReplacesItsCopy();
+    void twoStationsWritingOneNetUndoNothing_data();
+    void twoStationsWritingOneNetUndoNothing();
     void attendanceOverAPeriod();
     void attendanceCountsNetsAndNamesWithinThePeriod();
     void expectedStationsAreThoseOftenHeard();
@@ -63,6 +65,7 @@ private slots:
     void aFrozenServerDoesNotHoldTheEnd();
     void anOpeningThatHangsIsCutAtTheEnd();
     void aPasswordGivenDuringTheRunIsUsed();
+    void aStaleCopyWaitingOnTheRowUndoesNoCountedEnd();
 
 private:
     PostgresServer server_;
