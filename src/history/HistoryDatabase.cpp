@@ -466,7 +466,7 @@ std::optional<AttendanceReport> HistoryDatabase::attendance(AttendancePeriod per
     if (!run(nets, what))
         return std::nullopt;
     while (nets.next())
-        report.nets.append({QDateTime::fromString(nets.value(0).toString(), Qt::ISODate), nets.value(1).toInt()});
+        report.nets.append({momentOf(nets.value(0)), nets.value(1).toInt()});
     if (!report.days.first.isValid() && !report.nets.isEmpty())
         report.days.first = report.nets.first().startedAt.date();
 

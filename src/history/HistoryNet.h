@@ -68,7 +68,9 @@ struct HistoryNet
         return total;
     }
 
-    // A moment as the history writes it: ISO 8601 local time with its offset from UTC.
+    // A moment as a live net's key writes it: ISO 8601 local time with its offset from UTC.
+    // Only the key keeps this form, so that a net keeps its name; stored times are UTC
+    // (HistoryValues::moment).
     static QString isoText(const QDateTime &moment, Qt::DateFormat format = Qt::ISODate)
     {
         if (!moment.isValid())

@@ -17,6 +17,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -658,6 +659,94 @@ void HistoryDatabaseTest::monthFiguresCountTheReportedNets()
     QCOMPARE(history.monthFigures(2027, 2), std::optional<MonthFigures>(MonthFigures{}));
     QVERIFY(!history.monthFigures(2026, 13));
     QVERIFY2(history.errorText().contains("month 13"), qPrintable(history.errorText()));
+}
+
+// Every time column holds one form, UTC to the second with 'Z', whatever zone each moment
+// was given in (the journal's local time, a shared net's UTC, another station's offset):
+// read as the raw text, not only as the moment it means.
+void HistoryDatabaseTest::everyTimeIsStoredAsUtcText()
+{
+    const HistoryLocation location = freshLocation();
+    HistoryDatabase history(location);
+    const QTimeZone central = QTimeZone(-6 * 3600);
+    const QTimeZone india = QTimeZone(5 * 3600 + 1800);
+    const QDateTime start(QDate(2026, 12, 10), QTime(19, 0), central);   // 2026-12-11T01:00:00Z
+    HistoryNet net = everyPartNet(start);
+    net.checkins[0].checkedInAt = start.addMSecs(60'250).toUTC();
+    net.checkins[1].checkedInAt = start.addSecs(120).toTimeZone(india);
+    net.checkins[2].checkedInAt = start.addSecs(180).toLocalTime();
+    net.endedAt = start.addSecs(3600).toTimeZone(india);
+    QVERIFY2(history.saveNet(net, true), qPrintable(history.errorText()));
+
+    SideConnection raw(location);
+    QVERIFY2(raw.isOpen(), qPrintable(raw.error()));
+    const auto texts = [&raw](const QString &sql) {
+        QStringList values;
+        for (const QVariant &value : raw.column(sql))
+            values.append(value.isNull() ? QStringLiteral("NULL") : value.toString());
+        return values;
+    };
+    QCOMPARE(texts("SELECT started_at FROM nets"), QStringList{"2026-12-11T01:00:00Z"});
+    QCOMPARE(texts("SELECT ended_at FROM nets"), QStringList{"2026-12-11T02:00:00Z"});
+    QCOMPARE(texts("SELECT last_call_at FROM nets"), QStringList{"2026-12-11T01:50:00Z"});
+    QCOMPARE(texts("SELECT net_date FROM nets"), QStringList{start.toLocalTime().date().toString(Qt::ISODate)});
+    QCOMPARE(texts("SELECT checked_in_at FROM checkins ORDER BY position"),
+             (QStringList{"2026-12-11T01:01:00Z", "2026-12-11T01:02:00Z", "2026-12-11T01:03:00Z", "2026-12-11T01:05:00Z",
+                          "2026-12-11T01:55:00Z"}));
+    QCOMPARE(texts("SELECT rechecked_at FROM rechecks ORDER BY position"),
+             (QStringList{"2026-12-11T01:10:00Z", "2026-12-11T01:20:00Z"}));
+    QCOMPARE(texts("SELECT listed_at || ' ' || COALESCE(passed_at, '-') FROM traffic ORDER BY number"),
+             (QStringList{"2026-12-11T01:15:00Z -", "2026-12-11T01:15:00Z 2026-12-11T01:17:00Z", "2026-12-11T01:16:00Z -",
+                          "2026-12-11T01:16:30Z 2026-12-11T01:16:40Z"}));
+
+    // Read back, each is the same moment, in this station's local time.
+    const std::optional<HistoryNet> stored = history.net(net.key);
+    QVERIFY2(stored, qPrintable(history.errorText()));
+    QCOMPARE(stored->startedAt, start);
+    QCOMPARE(stored->startedAt.timeSpec(), Qt::LocalTime);
+    QCOMPARE(stored->checkins[0].checkedInAt, start.addSecs(60));
+    QCOMPARE(stored->checkins[1].checkedInAt, start.addSecs(120));
+    QCOMPARE(stored->endedAt, net.endedAt);
+}
+
+// Rows written before the history kept one form (local time with its offset, with or
+// without milliseconds, or no offset at all) still read back as the moments they meant.
+void HistoryDatabaseTest::timesOfEarlierVersionsReadBack_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QDateTime>("moment");
+    const QDateTime utc(QDate(2026, 11, 6), QTime(1, 0), Qt::UTC);
+    QTest::newRow("offset") << "2026-11-05T19:00:00-06:00" << utc;
+    QTest::newRow("offset with milliseconds") << "2026-11-05T19:00:00.250-06:00" << utc.addMSecs(250);
+    QTest::newRow("UTC") << "2026-11-06T01:00:00Z" << utc;
+    QTest::newRow("east of UTC") << "2026-11-06T06:30:00+05:30" << utc;
+    QTest::newRow("local, no offset") << "2026-11-05T19:00:00" << QDateTime(QDate(2026, 11, 5), QTime(19, 0));
+}
+
+void HistoryDatabaseTest::timesOfEarlierVersionsReadBack()
+{
+    QFETCH(QString, stored);
+    QFETCH(QDateTime, moment);
+    const HistoryLocation location = freshLocation();
+    HistoryDatabase history(location);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    {
+        SideConnection old(location);
+        QVERIFY2(old.exec(QStringLiteral("INSERT INTO nets (net_key, net_date, started_at, ended_at, source)"
+                                         " VALUES ('live:old', '2026-11-05', '%1', '%1', 'live')").arg(stored)),
+                 qPrintable(old.error()));
+        QVERIFY2(old.exec(QStringLiteral("INSERT INTO checkins (net_id, position, call, checked_in_at)"
+                                         " SELECT id, 1, 'K5AAA', '%1' FROM nets").arg(stored)),
+                 qPrintable(old.error()));
+    }
+    const std::optional<HistoryNet> net = history.net("live:old");
+    QVERIFY2(net, qPrintable(history.errorText()));
+    QCOMPARE(net->startedAt, moment);
+    QCOMPARE(net->endedAt, moment);
+    QCOMPARE(net->checkins.value(0).checkedInAt, moment);
+    const std::optional<AttendanceReport> report = history.attendance(AttendancePeriod::All, QDate(2026, 12, 1), 8, {});
+    QVERIFY2(report, qPrintable(history.errorText()));
+    QCOMPARE(report->nets.value(0).startedAt, moment);
 }
 
 HistoryLocation SqliteHistoryTest::freshLocation()

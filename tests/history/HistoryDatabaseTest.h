@@ -30,6 +30,9 @@ private slots:
     void rowsNoProgramWritesRefuseTheNet_data();
     void rowsNoProgramWritesRefuseTheNet();
     void monthFiguresCountTheReportedNets();
+    void everyTimeIsStoredAsUtcText();
+    void timesOfEarlierVersionsReadBack_data();
+    void timesOfEarlierVersionsReadBack();
 };
 
 class SqliteHistoryTest : public HistoryDatabaseTest
