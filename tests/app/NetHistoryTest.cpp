@@ -5,6 +5,7 @@
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/NetHistoryCommands.h"
+#include "app/NetSharingParts.h"
 #include "appearance/NoticeBar.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryService.h"
@@ -242,4 +243,42 @@ void NetHistoryTest::unwritableHistoryIsToldWhereItTakesNoKey()
     const qsizetype listed = w.journal().net().stations.size();
     enter(w, "N5XYZ");
     QCOMPARE(w.journal().net().stations.size(), listed + 1);
+}
+
+// A shared net is written by the station holding its net control only: a logger's Saves
+// leave the history to net control's station, until it takes net control over.
+void NetHistoryTest::onlyTheStationHoldingNetControlWritesASharedNet()
+{
+    TestHome home;
+    home.writeMembers({{"K5ABC", "JOE", "MOBILE"}, {"W5ABC", "ANN", "AUSTIN"}, {"N5XYZ", "BOB", "WACO"}, {"**EOF*"}});
+    HistoryLocation location;
+    location.sqlitePath = home.path() + QStringLiteral("/history.sqlite");
+    HistoryService history(location);
+    AppServices services = home.services();
+    services.history = &history;
+    MainWindow w(services, StartupValues(), netControlJoe());
+    w.load();
+    w.show();
+    enter(w, "W5ABC");
+    // The server says another station holds net control (this one joined as the logger).
+    emit w.sharing().netControlHeld(false);
+    home.dialogs.files = {home.folders().sessionFolder() + QStringLiteral("261215.txt")};
+    w.menu().saveLog->trigger();
+    QVERIFY(history.waitForIdle(10000));
+    const QString key = HistoryNet::liveKey(w.journal().net().startedAt);
+    {
+        HistoryDatabase reader(location);
+        QCOMPARE(reader.netCount(), std::optional<qint64>(0));
+    }
+
+    // Net control taken over here: this station's Save writes the net.
+    emit w.sharing().netControlHeld(true);
+    enter(w, "N5XYZ");
+    w.menu().saveLog->trigger();
+    QVERIFY(history.waitForIdle(10000));
+    HistoryDatabase reader(location);
+    const std::optional<HistoryNet> saved = reader.net(key);
+    QVERIFY2(saved, qPrintable(reader.errorText()));
+    QCOMPARE(saved->checkins.size(), w.journal().net().stations.size());
+    w.hide();
 }

@@ -10,4 +10,5 @@ private slots:
     void emptyHistoryOffersTheSessionLogsOnce();
     void greetingsAndRollCallFollowTheNet();
     void unwritableHistoryIsToldWhereItTakesNoKey();
+    void onlyTheStationHoldingNetControlWritesASharedNet();
 };
