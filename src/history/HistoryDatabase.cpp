@@ -348,15 +348,30 @@ HistoryDatabase::ImportResult HistoryDatabase::importNet(const QString &fileName
         rollback();
         return ImportResult::Skipped;
     }
-    // The log of a net this program kept live is that net, already in the history.
+    // The log of a net this program kept live is that net, already in the history; unless
+    // the live copy never got its end (the program ended without the history), when the
+    // log saved at the end is the better copy and takes its place. The net running now is
+    // left alone.
     QSqlQuery live(db);
-    live.prepare(QStringLiteral("SELECT 1 FROM nets WHERE log_file = ? AND source <> 'imported'"));
+    live.prepare(QStringLiteral("SELECT id, ended_at IS NULL AND net_key <> ? FROM nets WHERE log_file = ? AND source <> 'imported'"));
+    live.addBindValue(text(runningNetKey_));
     live.addBindValue(fileName);
     if (!run(live, what))
         return rollback(), ImportResult::Failed;
-    if (live.next()) {
-        rollback();
-        return ImportResult::Skipped;
+    QList<qint64> stale;
+    while (live.next()) {
+        if (live.value(1).toInt() == 0) {
+            rollback();
+            return ImportResult::Skipped;
+        }
+        stale.append(live.value(0).toLongLong());
+    }
+    for (const qint64 id : std::as_const(stale)) {
+        QSqlQuery drop(db);
+        drop.prepare(QStringLiteral("DELETE FROM nets WHERE id = ?"));
+        drop.addBindValue(id);
+        if (!run(drop, what))
+            return rollback(), ImportResult::Failed;
     }
     const std::optional<qint64> id = writeNet(net);
     if (!id)

@@ -57,7 +57,8 @@ public:
 
     enum class ImportResult { Imported, Skipped, Failed };
     // Adds a net read from a session log, unless a log of the same name and bytes was
-    // imported before.
+    // imported before or the log is of a net kept live and ended. A live copy of its net
+    // that never ended (other than the running net's) is replaced by it.
     ImportResult importNet(const QString &fileName, const QByteArray &sha256, const HistoryNet &net);
 
     // The number of nets on record; nothing when it cannot be read.
@@ -71,6 +72,8 @@ public:
     std::optional<ExpectedStations> expectedStations(int atLeast, int ofLast, const QString &exceptNetKey = {});
     // The calendar month's nets that were added to the monthly report, for that report.
     std::optional<MonthFigures> monthFigures(int year, int month);
+    // The key of the net this program runs now, which no import replaces.
+    void setRunningNet(const QString &key) { runningNetKey_ = key; }
     // One net read back by its key (tests and exports). Nothing, with the reason, when it
     // is not on record or holds a row this program would never write.
     std::optional<HistoryNet> net(const QString &key);
@@ -91,5 +94,6 @@ private:
     QString connectionName_;
     QString error_;
     bool ready_ = false;   // connected, with this program's tables
+    QString runningNetKey_;
     std::function<void(const QSqlDatabase &)> onConnected_;
 };

@@ -4,6 +4,7 @@
 #include "FaultProxy.h"
 #include "PostgresConnection.h"
 #include "TestHome.h"
+#include "history/HeldNets.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistorySchema.h"
 #include "history/HistoryService.h"
@@ -11,6 +12,7 @@
 #include "sessions/SessionLog.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -154,6 +156,12 @@ private:
     QSqlDatabase db_;
     QString error_;
 };
+
+// The files of nets held for the history in `folder`, and those set aside.
+QStringList heldFiles(const QString &folder, const QString &pattern = QStringLiteral("held-*.json"))
+{
+    return QDir(folder).entryList({pattern}, QDir::Files);
+}
 
 // Compares part by part first, so that a difference is named.
 void compareNets(const HistoryNet &stored, const HistoryNet &net)
@@ -890,6 +898,73 @@ void SqliteHistoryTest::locationsFromTheCommandLine()
         QCOMPARE(location->effectiveSslMode(), sslMode);
 }
 
+// What the held folder finds at a start: a damaged file is named, kept aside and not lost;
+// a good one beside it is written and goes; one held for another history stays for it.
+void SqliteHistoryTest::damagedHeldFilesAreSetAsideAndTold()
+{
+    const HistoryLocation location = freshLocation();
+    QTemporaryDir held;
+    HistoryLocation elsewhere = freshLocation();
+    const HistoryNet good = everyPartNet(at(2026, 12, 10));
+    const HistoryNet other = liveNet(at(2026, 12, 3), {"K5ZZZ"});
+    QVERIFY(HeldNets(held.path(), location.displayName()).hold(good, true).isEmpty());
+    QVERIFY(HeldNets(held.path(), elsewhere.displayName()).hold(other, true).isEmpty());
+    const QByteArray damaged = "{\"history\": \"" + location.displayName().toUtf8() + "\", \"net\": {\"key\": \"live:";
+    const QString damagedPath = held.filePath("held-0123456789abcdef0123456789abcdef.json");
+    writeFile(damagedPath, damaged);
+
+    {
+        HistoryService history(location, held.path());
+        QSignalSpy failed(&history, &HistoryService::writeFailed);
+        QVERIFY(history.waitForIdle(20000));
+        QCOMPARE(failed.count(), 1);
+        const QString message = failed.first().first().toString();
+        QVERIFY2(message.contains(damagedPath) && message.contains("damaged"), qPrintable(message));
+    }
+    const QStringList aside = heldFiles(held.path(), "damaged-*");
+    QCOMPARE(aside.size(), 1);
+    QFile kept(held.filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QCOMPARE(heldFiles(held.path()), QStringList{QFileInfo(HeldNets(held.path(), {}).pathOf(other.key)).fileName()});
+
+    HistoryDatabase reader(location);
+    const std::optional<HistoryNet> stored = reader.net(good.key);
+    QVERIFY2(stored, qPrintable(reader.errorText()));
+    compareNets(*stored, good);
+}
+
+// The log of a net whose live copy never got its end (the history was away when the
+// program ended) replaces that copy when imported; the log of a net that ended is skipped.
+void SqliteHistoryTest::anImportReplacesALiveCopyThatNeverEnded()
+{
+    HistoryDatabase history(freshLocation());
+    HistoryNet stale = liveNet(at(2026, 12, 10), {"K5AAA"});
+    stale.endedAt = QDateTime();
+    stale.logFile = "261210.txt";
+    HistoryNet ended = liveNet(at(2026, 12, 17), {"K5AAA"});
+    ended.logFile = "261217.txt";
+    QVERIFY2(history.saveNet(stale) && history.saveNet(ended, true), qPrintable(history.errorText()));
+
+    const auto import = [&history](const QString &fileName, const QDate &day) {
+        const QByteArray bytes = logBytes(day, {"K5AAA JOE", "K5BBB ANN", "K5CCC BOB"});
+        HistoryNet net;
+        net.key = "log:" + fileName;
+        net.startedAt = QDateTime(day, QTime(0, 0));
+        net.logFile = fileName;
+        net.source = HistoryNet::Source::Imported;
+        net.checkins = {station("K5AAA"), station("K5BBB"), station("K5CCC")};
+        return history.importNet(fileName, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), net);
+    };
+    QCOMPARE(import("261210.txt", QDate(2026, 12, 10)), HistoryDatabase::ImportResult::Imported);
+    QCOMPARE(import("261217.txt", QDate(2026, 12, 17)), HistoryDatabase::ImportResult::Skipped);
+    QCOMPARE(history.netCount(), std::optional<qint64>(2));
+    QVERIFY(!history.net(stale.key));
+    const std::optional<HistoryNet> imported = history.net("log:261210.txt");
+    QVERIFY2(imported, qPrintable(history.errorText()));
+    QCOMPARE(imported->checkins.size(), 3);
+}
+
 HistoryLocation PostgresHistoryTest::freshLocation()
 {
     const QString name = QStringLiteral("history_%1").arg(++made_);
@@ -1045,6 +1120,45 @@ void PostgresHistoryTest::aStaleCopyWaitingOnTheRowUndoesNoCountedEnd()
     QVERIFY(net->countedInMonth);
     QCOMPARE(net->endedAt, QDateTime::fromString("2026-12-11T02:00:00Z", Qt::ISODate));
     QCOMPARE(net->checkins.size(), 3);
+}
+
+// The net's end could not be written (the server refused the connection) when the
+// program ended: it waits on disk, and the next start writes it and lets its file go.
+void PostgresHistoryTest::anEndTheServerRefusedIsWrittenAtTheNextStart()
+{
+    HistoryLocation location = freshLocation();
+    QVERIFY(HistoryDatabase(location).open());
+    FaultProxy proxy(quint16(location.port));
+    location.host = QStringLiteral("127.0.0.1");
+    location.port = proxy.port();
+    // Typed for the run (the test's server does not ask for it): never written to disk.
+    location.password = QStringLiteral("typed-for-the-run");
+    QTemporaryDir held;
+    const HistoryNet net = everyPartNet(at(2026, 12, 10));
+    proxy.refuse();
+    {
+        HistoryService history(location, held.path());
+        QSignalSpy failed(&history, &HistoryService::writeFailed);
+        history.saveNet(net, true);
+        QVERIFY(history.waitForIdle(20000));
+        QCOMPARE(failed.count(), 1);
+    }
+    QCOMPARE(heldFiles(held.path()).size(), 1);
+    QFile file(held.filePath(heldFiles(held.path()).first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(location.password.toUtf8()));
+
+    proxy.pass();
+    HistoryService history(location, held.path());
+    QSignalSpy failed(&history, &HistoryService::writeFailed);
+    QVERIFY(history.waitForIdle(20000));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+    QCOMPARE(heldFiles(held.path()), QStringList());
+    HistoryDatabase reader(location);
+    const std::optional<HistoryNet> stored = reader.net(net.key);
+    QVERIFY2(stored, qPrintable(reader.errorText()));
+    compareNets(*stored, net);
+    QCOMPARE(stored->endedAt, net.endedAt);
 }
 
 // The tables' check as the history connects waits behind a lock another client holds:

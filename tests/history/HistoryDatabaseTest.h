@@ -49,6 +49,8 @@ private slots:
     void lockedDatabaseIsToldAndWrittenLater();
     void locationsFromTheCommandLine_data();
     void locationsFromTheCommandLine();
+    void damagedHeldFilesAreSetAsideAndTold();
+    void anImportReplacesALiveCopyThatNeverEnded();
 
 private:
     QTemporaryDir folder_;
@@ -69,6 +71,7 @@ private slots:
     void anOpeningThatHangsIsCutAtTheEnd();
     void aPasswordGivenDuringTheRunIsUsed();
     void aStaleCopyWaitingOnTheRowUndoesNoCountedEnd();
+    void anEndTheServerRefusedIsWrittenAtTheNextStart();
 
 private:
     PostgresServer server_;
