@@ -173,6 +173,7 @@ void NetSharingParts::takeOver()
     if (!isShared())
         return;
     link_->takeOver();
+    emit netControlHeld(true);
     // This station's operator has net control now; the caption follows at every station
     // with the net control record.
     NetInfoPanel &netInfo = sources_.window.netInfo;

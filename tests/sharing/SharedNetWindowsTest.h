@@ -19,6 +19,7 @@ private slots:
     void memberChangesReachTheOtherStation();
     void hostileRowsHurtNoStation();
     void shareNeedsThePostgresHistory();
+    void theHistoryKeepsNetControlsCountedEnd();
 
 private:
     QString freshDatabase();
