@@ -14,6 +14,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -900,17 +903,57 @@ void SqliteHistoryTest::locationsFromTheCommandLine()
 
 // What the held folder finds at a start: a damaged file is named, kept aside and not lost;
 // a good one beside it is written and goes; one held for another history stays for it.
+void SqliteHistoryTest::damagedHeldFilesAreSetAsideAndTold_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut short") << "cut";
+    QTest::newRow("a flag no station has") << "flag";
+    QTest::newRow("a traffic count out of bounds") << "count";
+    QTest::newRow("a time that is none") << "time";
+    QTest::newRow("named for another net") << "name";
+}
+
 void SqliteHistoryTest::damagedHeldFilesAreSetAsideAndTold()
 {
+    QFETCH(QString, damage);
     const HistoryLocation location = freshLocation();
     QTemporaryDir held;
     HistoryLocation elsewhere = freshLocation();
     const HistoryNet good = everyPartNet(at(2026, 12, 10));
     const HistoryNet other = liveNet(at(2026, 12, 3), {"K5ZZZ"});
-    QVERIFY(HeldNets(held.path(), location.displayName()).hold(good, true).isEmpty());
+    const HeldNets nets(held.path(), location.displayName());
+    QVERIFY(nets.hold(good, true).isEmpty());
     QVERIFY(HeldNets(held.path(), elsewhere.displayName()).hold(other, true).isEmpty());
-    const QByteArray damaged = "{\"history\": \"" + location.displayName().toUtf8() + "\", \"net\": {\"key\": \"live:";
-    const QString damagedPath = held.filePath("held-0123456789abcdef0123456789abcdef.json");
+
+    // A held file of another net, damaged as the row says.
+    const HistoryNet hurt = everyPartNet(at(2026, 12, 17));
+    QTemporaryDir scratch;
+    QVERIFY(HeldNets(scratch.path(), location.displayName()).hold(hurt, true).isEmpty());
+    QFile made(HeldNets(scratch.path(), {}).pathOf(hurt.key));
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    QByteArray damaged = made.readAll();
+    QJsonObject file = QJsonDocument::fromJson(damaged).object();
+    QJsonObject net = file.value("net").toObject();
+    const auto changed = [&](const QString &list, const QString &field, const QJsonValue &value) {
+        QJsonArray rows = net.value(list).toArray();
+        QJsonObject first = rows.at(0).toObject();
+        first.insert(field, value);
+        rows.replace(0, first);
+        net.insert(list, rows);
+        file.insert("net", net);
+        return QJsonDocument(file).toJson();
+    };
+    QString damagedPath = nets.pathOf(hurt.key);
+    if (damage == "cut")
+        damaged.chop(damaged.size() / 2);
+    else if (damage == "flag")
+        damaged = changed("checkins", "flags", "m");
+    else if (damage == "count")
+        damaged = changed("traffic", "count", 5000);
+    else if (damage == "time")
+        damaged = changed("rechecks", "at", "last Tuesday");
+    else
+        damagedPath = nets.pathOf("live:another net");
     writeFile(damagedPath, damaged);
 
     {

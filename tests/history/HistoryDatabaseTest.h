@@ -49,6 +49,7 @@ private slots:
     void lockedDatabaseIsToldAndWrittenLater();
     void locationsFromTheCommandLine_data();
     void locationsFromTheCommandLine();
+    void damagedHeldFilesAreSetAsideAndTold_data();
     void damagedHeldFilesAreSetAsideAndTold();
     void anImportReplacesALiveCopyThatNeverEnded();
 
