@@ -350,11 +350,14 @@ HistoryDatabase::ImportResult HistoryDatabase::importNet(const QString &fileName
     }
     // The log of a net this program kept live is that net, already in the history; unless
     // the live copy never got its end (the program ended without the history), when the
-    // log saved at the end is the better copy and takes its place. The net running now is
-    // left alone.
+    // log saved at the end is the better copy and takes its place. A net that may still be
+    // running is left alone: this station's, and any begun within the last day (a shared
+    // net's, at another station).
     QSqlQuery live(db);
-    live.prepare(QStringLiteral("SELECT id, ended_at IS NULL AND net_key <> ? FROM nets WHERE log_file = ? AND source <> 'imported'"));
+    live.prepare(QStringLiteral("SELECT id, ended_at IS NULL AND net_key <> ? AND started_at < ? FROM nets"
+                                " WHERE log_file = ? AND source <> 'imported'"));
     live.addBindValue(text(runningNetKey_));
+    live.addBindValue(moment(QDateTime::currentDateTimeUtc().addDays(-1)));
     live.addBindValue(fileName);
     if (!run(live, what))
         return rollback(), ImportResult::Failed;

@@ -58,7 +58,8 @@ public:
     enum class ImportResult { Imported, Skipped, Failed };
     // Adds a net read from a session log, unless a log of the same name and bytes was
     // imported before or the log is of a net kept live and ended. A live copy of its net
-    // that never ended (other than the running net's) is replaced by it.
+    // that never ended is replaced by it, unless that net may still be running (the
+    // running net's, or one begun within the last day).
     ImportResult importNet(const QString &fileName, const QByteArray &sha256, const HistoryNet &net);
 
     // The number of nets on record; nothing when it cannot be read.

@@ -978,7 +978,8 @@ void SqliteHistoryTest::damagedHeldFilesAreSetAsideAndTold()
 }
 
 // The log of a net whose live copy never got its end (the history was away when the
-// program ended) replaces that copy when imported; the log of a net that ended is skipped.
+// program ended) replaces that copy when imported; the log of a net that ended, or of one
+// that may still be running, is skipped.
 void SqliteHistoryTest::anImportReplacesALiveCopyThatNeverEnded()
 {
     HistoryDatabase history(freshLocation());
@@ -987,7 +988,11 @@ void SqliteHistoryTest::anImportReplacesALiveCopyThatNeverEnded()
     stale.logFile = "261210.txt";
     HistoryNet ended = liveNet(at(2026, 12, 17), {"K5AAA"});
     ended.logFile = "261217.txt";
-    QVERIFY2(history.saveNet(stale) && history.saveNet(ended, true), qPrintable(history.errorText()));
+    // Begun an hour ago and not ended: it may be running at another station of a shared net.
+    HistoryNet recent = liveNet(QDateTime::currentDateTime().addSecs(-3600), {"K5AAA"});
+    recent.endedAt = QDateTime();
+    recent.logFile = "today.txt";
+    QVERIFY2(history.saveNet(stale) && history.saveNet(ended, true) && history.saveNet(recent), qPrintable(history.errorText()));
 
     const auto import = [&history](const QString &fileName, const QDate &day) {
         const QByteArray bytes = logBytes(day, {"K5AAA JOE", "K5BBB ANN", "K5CCC BOB"});
@@ -1001,7 +1006,9 @@ void SqliteHistoryTest::anImportReplacesALiveCopyThatNeverEnded()
     };
     QCOMPARE(import("261210.txt", QDate(2026, 12, 10)), HistoryDatabase::ImportResult::Imported);
     QCOMPARE(import("261217.txt", QDate(2026, 12, 17)), HistoryDatabase::ImportResult::Skipped);
-    QCOMPARE(history.netCount(), std::optional<qint64>(2));
+    QCOMPARE(import("today.txt", QDate::currentDate()), HistoryDatabase::ImportResult::Skipped);
+    QCOMPARE(history.netCount(), std::optional<qint64>(3));
+    QVERIFY(history.net(recent.key));
     QVERIFY(!history.net(stale.key));
     const std::optional<HistoryNet> imported = history.net("log:261210.txt");
     QVERIFY2(imported, qPrintable(history.errorText()));
