@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/Program.h"
+#include "history/HeldNets.h"
 #include "history/HistoryService.h"
 #include "history/HistorySettings.h"
 #include "platform/Clock.h"
@@ -100,7 +101,8 @@ int runProgram(const QCommandLineParser &parser)
         }
         historyLocation = *chosen;
     }
-    HistoryService history(historyLocation);
+    // A net the history has not taken when the program ends waits beside the journal.
+    HistoryService history(historyLocation, HeldNets::defaultFolder());
 
     Program program(AppServices{settings, sounds, dialogs, clock, folders, locks, clipboard, &history});
     QObject::connect(&program, &Program::ended, qApp, &QCoreApplication::quit);

@@ -199,6 +199,8 @@ void MainWindow::connectCommands()
     sharing_ = new NetSharingParts(services_, {*journal_, *menu_, *traffic_, *noticeBar_, identity_,
                                                {this, session_, *desk_, *stationsPanel_, *netInfo_},
                                                WindowCaption.section(QStringLiteral("  "), 0, 0)}, this);
+    if (history_)
+        connect(sharing_, &NetSharingParts::netControlHeld, history_, &NetHistoryParts::setHoldsNetControl);
     connect(sessionFiles_, &SessionFiles::stationsReplaced, this, &MainWindow::onStationsReplaced);
     connect(menu_->monthlyReport, &QAction::triggered, companions_, &CompanionWindows::showMonthlyReport);
     connect(menu_->reportEditor, &QAction::triggered, companions_, &CompanionWindows::openReportEditor);

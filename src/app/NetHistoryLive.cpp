@@ -23,12 +23,57 @@ int setting(const SettingsStore &settings, const QString &key, int least, int mo
     return int(SettingValue::boundedNumber(settings.readSetting(History, key), least, most, fallback));
 }
 
+// Tonight's view of the history, made whole on the history's thread: the window's thread
+// only takes it, however long the history. Text no station could have typed (a call or
+// name of another program's hostile row) is left out or cut there too.
 struct LiveHistory
 {
     std::optional<ExpectedStations> expected;
-    std::optional<QHash<QString, QDate>> lastHeard;
+    std::optional<StationHistory> stations;
+    bool knowsAnyone = false;
     QString error;
 };
+
+const QString ReadingText = QStringLiteral("Reading the net history...");
+
+constexpr int MaxCallSize = 32;
+constexpr int MaxNameSize = 40;
+
+ExpectedStations shownOf(const ExpectedStations &expected)
+{
+    ExpectedStations shown;
+    for (ExpectedStation station : expected) {
+        if (station.call.size() > MaxCallSize)
+            continue;
+        station.name.truncate(MaxNameSize);
+        shown.append(station);
+    }
+    return shown;
+}
+
+LiveHistory readLive(HistoryDatabase &history, const QString &key, int atLeast, int ofLast)
+{
+    LiveHistory live;
+    const std::optional<ExpectedStations> expected = history.expectedStations(atLeast, ofLast, key);
+    std::optional<QHash<QString, QDate>> lastHeard;
+    if (expected)
+        lastHeard = history.lastHeard(key);
+    if (!lastHeard) {
+        live.error = history.errorText();
+        return live;
+    }
+    live.expected = shownOf(*expected);
+    for (auto it = lastHeard->begin(); it != lastHeard->end();) {
+        if (it.key().size() > MaxCallSize)
+            it = lastHeard->erase(it);
+        else
+            ++it;
+    }
+    live.stations.emplace();
+    live.stations->setLastHeard(*lastHeard);
+    live.knowsAnyone = !lastHeard->isEmpty();
+    return live;
+}
 
 } // namespace
 
@@ -50,29 +95,25 @@ void NetHistoryLive::load()
 {
     if (menu_.rollCall->isChecked() && !window_)
         showRollCall(true);
+    if (window_)
+        window_->showMessage(ReadingText);
     const QString key = HistoryNet::liveKey(journal_.net().startedAt);
     const int atLeast = atLeast_;
     const int ofLast = ofLast_;
     history_.run<LiveHistory>(
-        [key, atLeast, ofLast](HistoryDatabase &history) {
-            LiveHistory live;
-            live.expected = history.expectedStations(atLeast, ofLast, key);
-            if (live.expected)
-                live.lastHeard = history.lastHeard(key);
-            if (!live.lastHeard)
-                live.error = history.errorText();
-            return live;
-        },
+        [key, atLeast, ofLast](HistoryDatabase &history) { return readLive(history, key, atLeast, ofLast); },
         [this](const LiveHistory &live) {
-            if (!live.lastHeard) {
+            if (!live.stations) {
                 if (window_)
                     window_->showMessage(live.error);
                 return;
             }
+            if (window_)
+                window_->showMessage({});
             expected_ = *live.expected;
-            stations_.setLastHeard(*live.lastHeard);
+            stations_ = *live.stations;
             // An empty history knows no one: every station would be greeted as new.
-            loaded_ = !live.lastHeard->isEmpty();
+            loaded_ = live.knowsAnyone;
             followList();
         });
 }

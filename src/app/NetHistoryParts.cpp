@@ -42,6 +42,11 @@ void NetHistoryParts::setClubFlags(const QList<FlagMeaning> &flags)
     recorder_->setClubFlags(flags);
 }
 
+void NetHistoryParts::setHoldsNetControl(bool held)
+{
+    recorder_->setHoldsNetControl(held);
+}
+
 HistoryNet NetHistoryParts::currentNet() const
 {
     return recorder_->current();

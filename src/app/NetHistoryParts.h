@@ -44,6 +44,8 @@ public:
     void netBegun(bool restored);
     void netEnded(bool countedInMonth);
     void setClubFlags(const QList<FlagMeaning> &flags);
+    // Only the station holding a shared net's net control writes it to the history.
+    void setHoldsNetControl(bool held);
     // The running net as the history would write it now.
     HistoryNet currentNet() const;
 

@@ -43,13 +43,13 @@ HistoryNet NetHistoryRecorder::netOf(const NetJournal &journal, const NetIdentit
 
 void NetHistoryRecorder::recordSaved()
 {
-    if (journal_.net().startedAt.isValid())
+    if (holdsNetControl_ && journal_.net().startedAt.isValid())
         history_.saveNet(current());
 }
 
 void NetHistoryRecorder::recordEnded(bool countedInMonth)
 {
-    if (!journal_.net().startedAt.isValid())
+    if (!holdsNetControl_ || !journal_.net().startedAt.isValid())
         return;
     HistoryNet net = current();
     net.endedAt = clock_.now();

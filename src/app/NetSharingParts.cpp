@@ -107,6 +107,7 @@ bool NetSharingParts::startLink(const QString &station)
     connect(link_.get(), &SharedNetLink::netControlChanged, this, [this](const QString &station) {
         hasNetControl_ = station == link_->station();
         takeOverAction_->setEnabled(!hasNetControl_);
+        emit netControlHeld(hasNetControl_);
     });
     return true;
 }
@@ -279,6 +280,7 @@ void NetSharingParts::takeOver()
     if (!isShared())
         return;
     link_->takeOver();
+    emit netControlHeld(true);
     // This station's operator has net control now; the caption follows at every station
     // with the net control record.
     NetInfoPanel &netInfo = sources_.window.netInfo;
@@ -310,6 +312,7 @@ void NetSharingParts::onOpened(const SharedNetInfo &net)
     hasNetControl_ = net.netControl == link_->station();
     takeOverAction_->setEnabled(!hasNetControl_);
     sources_.journal.recordSharedNet(net.id, net.name, link_->station());
+    emit netControlHeld(hasNetControl_);
     tell(QStringLiteral("SHARED NET %1").arg(net.name.toUpper()));
     emit joined(net.name);
 }

@@ -64,6 +64,9 @@ public:
 signals:
     // The shared net was opened or joined here.
     void joined(const QString &name);
+    // Whether this station holds the shared net's net control: as the server says, and at
+    // once when it is taken over here.
+    void netControlHeld(bool held);
 
 private:
     bool startLink(const QString &station = {});

@@ -219,27 +219,15 @@ std::optional<qint64> HistoryDatabase::findNet(const QString &key, bool *ok)
     return std::nullopt;
 }
 
-std::optional<qint64> HistoryDatabase::writeNet(const HistoryNet &net)
-{
-    const QString what = QStringLiteral("take the net");
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    bool ok = false;
-    std::optional<qint64> id = findNet(net.key, &ok);
-    if (!ok)
-        return std::nullopt;
+namespace {
 
-    QSqlQuery row(db);
-    if (id) {
-        row.prepare(QStringLiteral("UPDATE nets SET net_date = ?, started_at = ?, ended_at = ?, net_control_call = ?,"
-                                   " net_control_name = ?, net_manager_call = ?, log_file = ?, source = ?,"
-                                   " counted_in_month = ?, power_e = ?, power_c = ?, last_call_at = ?, frequency_hz = ?,"
-                                   " mode = ? WHERE id = ?"));
-    } else {
-        row.prepare(QStringLiteral("INSERT INTO nets (net_date, started_at, ended_at, net_control_call, net_control_name,"
-                                   " net_manager_call, log_file, source, counted_in_month, power_e, power_c, last_call_at,"
-                                   " frequency_hz, mode, net_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
-    }
-    row.addBindValue(dayText(net.startedAt.date()));
+// The nets row's columns a copy of a net writes, bound in this order.
+const QString NetColumns = QStringLiteral("net_date, started_at, ended_at, net_control_call, net_control_name, net_manager_call,"
+                                          " log_file, source, counted_in_month, power_e, power_c, last_call_at, frequency_hz, mode");
+
+void bindNetColumns(QSqlQuery &row, const HistoryNet &net)
+{
+    row.addBindValue(dayText(net.startedAt.toLocalTime().date()));
     row.addBindValue(moment(net.startedAt));
     row.addBindValue(moment(net.endedAt));
     row.addBindValue(text(net.netControlCall));
@@ -253,14 +241,60 @@ std::optional<qint64> HistoryDatabase::writeNet(const HistoryNet &net)
     row.addBindValue(moment(net.lastCallAt));
     row.addBindValue(net.frequencyHz);
     row.addBindValue(text(net.mode));
-    row.addBindValue(id ? QVariant(*id) : QVariant(net.key));
-    if (!run(row, what))
+}
+
+// Which stored copy a new copy may replace. Several stations may write one net, and a
+// late or stale copy must not undo another's: a net once ended stays ended, and once
+// counted in the month it keeps that copy (and its end time) for good. Only a counted end
+// replaces an ended net that was not counted. Checked by the engine as it changes the
+// row, so two writers at once cannot both pass a check made before either wrote.
+QString replaceableWhen(const HistoryNet &net)
+{
+    if (net.endedAt.isValid() && net.countedInMonth)
+        return QStringLiteral("(ended_at IS NULL OR counted_in_month = 0)");
+    return QStringLiteral("ended_at IS NULL");
+}
+
+} // namespace
+
+std::optional<qint64> HistoryDatabase::writeNet(const HistoryNet &net)
+{
+    const QString what = QStringLiteral("take the net");
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO nets (%1, net_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                  " ON CONFLICT (net_key) DO NOTHING RETURNING id")
+                       .arg(NetColumns));
+    bindNetColumns(insert, net);
+    insert.addBindValue(net.key);
+    if (!run(insert, what))
         return std::nullopt;
-    const bool replacing = id.has_value();
-    if (!id) {
-        if (!row.next())
-            return fail(what, QStringLiteral("the new net was given no number")), std::nullopt;
-        id = row.value(0).toLongLong();
+    bool replacing = false;
+    std::optional<qint64> id;
+    if (insert.next()) {
+        id = insert.value(0).toLongLong();
+    } else {
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE nets SET (%1) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                      " WHERE net_key = ? AND %2 RETURNING id")
+                           .arg(NetColumns, replaceableWhen(net)));
+        bindNetColumns(update, net);
+        update.addBindValue(net.key);
+        if (!run(update, what))
+            return std::nullopt;
+        if (!update.next()) {
+            // The stored copy stands; this one is taken as written.
+            bool ok = false;
+            id = findNet(net.key, &ok);
+            if (!ok)
+                return std::nullopt;
+            if (!id)
+                return fail(what, QStringLiteral("the net %1 was neither added nor found").arg(net.key)), std::nullopt;
+            return id;
+        }
+        id = update.value(0).toLongLong();
+        replacing = true;
     }
     HistoryNetRows rows(db, *id, net.key);
     if (!rows.write(net, replacing))
@@ -314,15 +348,33 @@ HistoryDatabase::ImportResult HistoryDatabase::importNet(const QString &fileName
         rollback();
         return ImportResult::Skipped;
     }
-    // The log of a net this program kept live is that net, already in the history.
+    // The log of a net this program kept live is that net, already in the history; unless
+    // the live copy never got its end (the program ended without the history), when the
+    // log saved at the end is the better copy and takes its place. A net that may still be
+    // running is left alone: this station's, and any begun within the last day (a shared
+    // net's, at another station).
     QSqlQuery live(db);
-    live.prepare(QStringLiteral("SELECT 1 FROM nets WHERE log_file = ? AND source <> 'imported'"));
+    live.prepare(QStringLiteral("SELECT id, ended_at IS NULL AND net_key <> ? AND started_at < ? FROM nets"
+                                " WHERE log_file = ? AND source <> 'imported'"));
+    live.addBindValue(text(runningNetKey_));
+    live.addBindValue(moment(QDateTime::currentDateTimeUtc().addDays(-1)));
     live.addBindValue(fileName);
     if (!run(live, what))
         return rollback(), ImportResult::Failed;
-    if (live.next()) {
-        rollback();
-        return ImportResult::Skipped;
+    QList<qint64> stale;
+    while (live.next()) {
+        if (live.value(1).toInt() == 0) {
+            rollback();
+            return ImportResult::Skipped;
+        }
+        stale.append(live.value(0).toLongLong());
+    }
+    for (const qint64 id : std::as_const(stale)) {
+        QSqlQuery drop(db);
+        drop.prepare(QStringLiteral("DELETE FROM nets WHERE id = ?"));
+        drop.addBindValue(id);
+        if (!run(drop, what))
+            return rollback(), ImportResult::Failed;
     }
     const std::optional<qint64> id = writeNet(net);
     if (!id)
@@ -432,7 +484,7 @@ std::optional<AttendanceReport> HistoryDatabase::attendance(AttendancePeriod per
     if (!run(nets, what))
         return std::nullopt;
     while (nets.next())
-        report.nets.append({QDateTime::fromString(nets.value(0).toString(), Qt::ISODate), nets.value(1).toInt()});
+        report.nets.append({momentOf(nets.value(0)), nets.value(1).toInt()});
     if (!report.days.first.isValid() && !report.nets.isEmpty())
         report.days.first = report.nets.first().startedAt.date();
 

@@ -48,14 +48,18 @@ public:
     // tables' check and upgrade): where a time limit on the calls begins.
     void setOnConnected(std::function<void(const QSqlDatabase &)> onConnected) { onConnected_ = std::move(onConnected); }
 
-    // Writes the net, replacing the copy saved before under its key. `lastWrite` asks
+    // Writes the net, replacing the copy saved before under its key unless that copy
+    // outranks it: an ended net is not replaced by a running copy, nor an ended and counted
+    // one by any (the stored copy then stands and the write succeeds). `lastWrite` asks
     // for the surest commit the engine has (the net has ended). The net's row id, or
     // nothing when it could not be written (nothing of it is then changed).
     std::optional<qint64> saveNet(const HistoryNet &net, bool lastWrite = false);
 
     enum class ImportResult { Imported, Skipped, Failed };
     // Adds a net read from a session log, unless a log of the same name and bytes was
-    // imported before.
+    // imported before or the log is of a net kept live and ended. A live copy of its net
+    // that never ended is replaced by it, unless that net may still be running (the
+    // running net's, or one begun within the last day).
     ImportResult importNet(const QString &fileName, const QByteArray &sha256, const HistoryNet &net);
 
     // The number of nets on record; nothing when it cannot be read.
@@ -69,6 +73,8 @@ public:
     std::optional<ExpectedStations> expectedStations(int atLeast, int ofLast, const QString &exceptNetKey = {});
     // The calendar month's nets that were added to the monthly report, for that report.
     std::optional<MonthFigures> monthFigures(int year, int month);
+    // The key of the net this program runs now, which no import replaces.
+    void setRunningNet(const QString &key) { runningNetKey_ = key; }
     // One net read back by its key (tests and exports). Nothing, with the reason, when it
     // is not on record or holds a row this program would never write.
     std::optional<HistoryNet> net(const QString &key);
@@ -89,5 +95,6 @@ private:
     QString connectionName_;
     QString error_;
     bool ready_ = false;   // connected, with this program's tables
+    QString runningNetKey_;
     std::function<void(const QSqlDatabase &)> onConnected_;
 };

@@ -32,7 +32,8 @@ struct HistoryRecheck
 };
 
 // One net as the history keeps it. The key names the net for good: a net saved again
-// (each Save, the end, a restore after a crash) replaces its earlier copy, never adds one.
+// (each Save, the end, a restore after a crash) replaces its earlier copy, never adds one,
+// unless that copy has ended (HistoryDatabase::saveNet).
 struct HistoryNet
 {
     enum class Source { Live, Imported, Restored };
@@ -67,7 +68,9 @@ struct HistoryNet
         return total;
     }
 
-    // A moment as the history writes it: ISO 8601 local time with its offset from UTC.
+    // A moment as a live net's key writes it: ISO 8601 local time with its offset from UTC.
+    // Only the key keeps this form, so that a net keeps its name; stored times are UTC
+    // (HistoryValues::moment).
     static QString isoText(const QDateTime &moment, Qt::DateFormat format = Qt::ISODate)
     {
         if (!moment.isValid())

@@ -1,5 +1,6 @@
 #include "HistoryService.h"
 
+#include "HeldNets.h"
 #include "HistoryDatabase.h"
 #include "platform/ThreadEnd.h"
 
@@ -9,7 +10,12 @@
 #include <QPointer>
 
 HistoryService::HistoryService(HistoryLocation location, QObject *parent)
-    : QObject(parent), location_(std::move(location)), thread_(new QThread), worker_(new HistoryWorker(location_))
+    : HistoryService(std::move(location), QString(), parent)
+{
+}
+
+HistoryService::HistoryService(HistoryLocation location, const QString &heldFolder, QObject *parent)
+    : QObject(parent), location_(std::move(location)), thread_(new QThread), worker_(new HistoryWorker(location_, heldFolder))
 {
     thread_->setObjectName(QStringLiteral("history"));
     QPointer<HistoryService> self(this);
@@ -24,6 +30,7 @@ HistoryService::HistoryService(HistoryLocation location, QObject *parent)
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_->start();
+    writeHeld();
 }
 
 HistoryService::~HistoryService()
@@ -57,14 +64,38 @@ void HistoryService::saveNet(const HistoryNet &net, bool lastWrite)
         [worker = worker_, net, lastWrite](HistoryDatabase &history) -> QString {
             return worker->saveNet(history, net, lastWrite);
         },
-        [this](const QString &failure) {
-            if (failure.isEmpty()) {
-                failureTold_ = false;
-            } else if (!failureTold_) {
-                failureTold_ = true;
-                emit writeFailed(failure);
+        [this](const QString &failure) { tellWrite(failure); });
+}
+
+void HistoryService::tellWrite(const QString &failure)
+{
+    if (failure.isEmpty()) {
+        failureTold_ = false;
+    } else if (!failureTold_) {
+        failureTold_ = true;
+        emit writeFailed(failure);
+    }
+}
+
+// Nets an earlier run ended without writing: first of all on the history's thread, so
+// that tonight's copy of a net, given later, is written after them.
+void HistoryService::writeHeld()
+{
+    ++pending_;
+    QPointer<HistoryService> self(this);
+    QMetaObject::invokeMethod(worker_, [worker = worker_, self] {
+        const HistoryWorker::HeldWrite written = worker->writeHeld();
+        QMetaObject::invokeMethod(self, [self, written] {
+            if (!self)
+                return;
+            --self->pending_;
+            for (const QString &damaged : written.damaged) {
+                qWarning("%s", qUtf8Printable(damaged));
+                emit self->writeFailed(damaged);
             }
+            self->tellWrite(written.failure);
         });
+    });
 }
 
 bool HistoryService::waitForIdle(int timeoutMs)

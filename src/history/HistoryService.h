@@ -16,15 +16,19 @@ class HistoryDatabase;
 
 // The net history, kept on a thread of its own so that no window ever waits for the
 // database. Jobs run there one after another, in the order given; each answer comes back
-// on the thread that asked. A net that could not be written is held and written again
-// with the next net saved. The service's end waits for the jobs already given, for at
+// on the thread that asked. A net that could not be written is held, on disk as well, and
+// written again with the next net saved, or at the next start if this run ends first
+// (which also tells of a held file that is damaged). The service's end waits for the jobs already given, for at
 // most EndLimitMs on a server (one that stops answering does not hold the program's end)
 // and FileEndLimitMs for a SQLite file.
 class HistoryService : public QObject
 {
     Q_OBJECT
 public:
+    // `heldFolder` keeps the nets not yet written between runs (the program's is
+    // HeldNets::defaultFolder()); without it they are kept in memory only.
     explicit HistoryService(HistoryLocation location, QObject *parent = nullptr);
+    HistoryService(HistoryLocation location, const QString &heldFolder, QObject *parent = nullptr);
     ~HistoryService() override;
 
     static constexpr int EndLimitMs = 1500;
@@ -73,6 +77,9 @@ signals:
     void passwordChanged();
 
 private:
+    void writeHeld();
+    void tellWrite(const QString &failure);
+
     HistoryLocation location_;
     QThread *thread_;                  // let go unfreed if it outlasts the end's limit
     HistoryWorker *worker_ = nullptr;  // lives on thread_

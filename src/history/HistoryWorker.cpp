@@ -2,7 +2,10 @@
 
 #include "HistoryDatabase.h"
 
-HistoryWorker::HistoryWorker(HistoryLocation location) : location_(std::move(location)) {}
+HistoryWorker::HistoryWorker(HistoryLocation location, QString heldFolder)
+    : location_(std::move(location)), held_(std::move(heldFolder), location_.displayName())
+{
+}
 
 HistoryWorker::~HistoryWorker() = default;
 
@@ -13,6 +16,7 @@ HistoryDatabase &HistoryWorker::database()
         // The tables' check and upgrade at each connection have the job's limit too: a
         // server that stops answering then does not hold the history's thread for good.
         database_->setOnConnected([this](const QSqlDatabase &db) { watchdog_.watchFrom(db, JobLimitMs); });
+        database_->setRunningNet(runningNetKey_);
         database_->open();
     }
     return *database_;
@@ -54,11 +58,48 @@ void HistoryWorker::setPassword(const QString &password)
 
 QString HistoryWorker::saveNet(HistoryDatabase &db, const HistoryNet &net, bool lastWrite)
 {
-    unsaved_.insert(net.key, net);
+    unsaved_.insert(net.key, {net, lastWrite});
+    runningNetKey_ = lastWrite ? QString() : net.key;
+    db.setRunningNet(runningNetKey_);
+    // The net's end is on disk before the history is tried: a server that hangs past the
+    // program's end cannot take it with it.
+    if (lastWrite) {
+        const QString kept = held_.hold(net, lastWrite);
+        if (!kept.isEmpty())
+            qWarning("%s", qUtf8Printable(kept));
+    }
+    return writeUnsaved(db);
+}
+
+QString HistoryWorker::writeUnsaved(HistoryDatabase &db)
+{
     for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-        if (!db.saveNet(it.value(), lastWrite))
-            return db.errorText();
+        if (!db.saveNet(it->net, it->lastWrite)) {
+            const QString failure = db.errorText();
+            for (const HeldNets::Held &held : std::as_const(unsaved_)) {
+                const QString kept = held_.hold(held.net, held.lastWrite);
+                if (!kept.isEmpty())
+                    qWarning("%s", qUtf8Printable(kept));
+            }
+            return failure;
+        }
+        held_.release(it.key());
         it = unsaved_.erase(it);
     }
     return {};
+}
+
+HistoryWorker::HeldWrite HistoryWorker::writeHeld()
+{
+    HeldNets::Reading reading = held_.read();
+    HeldWrite result{reading.problems, {}};
+    if (reading.nets.isEmpty())
+        return result;
+    for (const HeldNets::Held &held : std::as_const(reading.nets)) {
+        // A copy given during this run is the later one.
+        if (!unsaved_.contains(held.net.key))
+            unsaved_.insert(held.net.key, held);
+    }
+    result.failure = runJob<QString>([this](HistoryDatabase &db) { return writeUnsaved(db); });
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeldNets.h"
 #include "HistoryLocation.h"
 #include "HistoryNet.h"
 #include "ServerWatchdog.h"
@@ -13,12 +14,15 @@
 class HistoryDatabase;
 
 // The history's side on its own thread: the database is opened, used and closed there
-// only, and so are the nets still waiting to be written. On a server, each job has a time
-// limit; a job cut off closes the connection, and the next job opens it anew.
+// only, and so are the nets still waiting to be written. A net the history has not taken
+// is kept on disk too (the net's end before it is even tried), so that one the program
+// ends without is written at a later start. On a server, each job has a time limit; a job
+// cut off closes the connection, and the next job opens it anew.
 class HistoryWorker : public QObject
 {
 public:
-    explicit HistoryWorker(HistoryLocation location);
+    // `heldFolder` keeps the nets waiting for the history; empty keeps them in memory only.
+    HistoryWorker(HistoryLocation location, QString heldFolder);
     ~HistoryWorker() override;
 
     static constexpr int JobLimitMs = 30000;
@@ -37,6 +41,13 @@ public:
 
     // Writes the net and any held from before; the failure's message, or nothing.
     QString saveNet(HistoryDatabase &db, const HistoryNet &net, bool lastWrite);
+    struct HeldWrite
+    {
+        QStringList damaged;   // held files set aside, one message each
+        QString failure;       // why the held nets are still held
+    };
+    // At the start: writes the nets held on disk by an earlier run. Connects only when there are some.
+    HeldWrite writeHeld();
     // The database, closed on this thread.
     void close();
     // The next job connects anew with it.
@@ -51,10 +62,13 @@ private:
     HistoryDatabase &database();
     static QSqlDatabase connectionOf(const HistoryDatabase &db);
     void afterJob();
+    QString writeUnsaved(HistoryDatabase &db);
 
     HistoryLocation location_;
     std::unique_ptr<HistoryDatabase> database_;
-    QMap<QString, HistoryNet> unsaved_;   // nets waiting for the database
+    HeldNets held_;
+    QMap<QString, HeldNets::Held> unsaved_;   // nets waiting for the database, by key
+    QString runningNetKey_;                    // the net this program runs, once saved
     ServerWatchdog watchdog_;
     std::function<void(const QString &)> passwordRefused_;
     bool passwordRefusalTold_ = false;

@@ -10,4 +10,6 @@ private slots:
     void emptyHistoryOffersTheSessionLogsOnce();
     void greetingsAndRollCallFollowTheNet();
     void unwritableHistoryIsToldWhereItTakesNoKey();
+    void theWindowDoesNotWaitForALargeHistory();
+    void onlyTheStationHoldingNetControlWritesASharedNet();
 };

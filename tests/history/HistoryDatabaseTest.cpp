@@ -4,6 +4,7 @@
 #include "FaultProxy.h"
 #include "PostgresConnection.h"
 #include "TestHome.h"
+#include "history/HeldNets.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistorySchema.h"
 #include "history/HistoryService.h"
@@ -11,12 +12,17 @@
 #include "sessions/SessionLog.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -154,6 +160,12 @@ private:
     QString error_;
 };
 
+// The files of nets held for the history in `folder`, and those set aside.
+QStringList heldFiles(const QString &folder, const QString &pattern = QStringLiteral("held-*.json"))
+{
+    return QDir(folder).entryList({pattern}, QDir::Files);
+}
+
 // Compares part by part first, so that a difference is named.
 void compareNets(const HistoryNet &stored, const HistoryNet &net)
 {
@@ -196,6 +208,83 @@ void HistoryDatabaseTest::aNetSavedAgainReplacesItsCopy()
     QCOMPARE(stored->powerE, 3);
     QVERIFY(stored->countedInMonth);
     QCOMPARE(stored->checkins.last().checkedInAt.offsetFromUtc(), net.checkins.last().checkedInAt.offsetFromUtc());
+}
+
+namespace {
+
+// Copies of one net as its stations write it: running at a logger whose link froze with
+// two stations, running at net control with six, ended without being counted, and
+// ended and counted with five (a station checked out).
+enum class Copy { RunningTwo, RunningSix, EndedNo, EndedCounted, EndedCountedLater };
+
+HistoryNet copyOf(Copy copy)
+{
+    const QDateTime start = at(2026, 12, 10);
+    const QStringList six = {"K5AAA", "K5BBB", "K5CCC", "K5DDD", "K5EEE", "K5FFF"};
+    HistoryNet net = liveNet(start, six);
+    net.endedAt = QDateTime();
+    net.countedInMonth = false;
+    switch (copy) {
+    case Copy::RunningTwo:
+        net.checkins = net.checkins.mid(0, 2);
+        break;
+    case Copy::RunningSix:
+        break;
+    case Copy::EndedNo:
+        net.endedAt = start.addSecs(4000);
+        break;
+    case Copy::EndedCounted:
+        net.checkins.removeLast();
+        net.endedAt = start.addSecs(3600);
+        net.countedInMonth = true;
+        break;
+    case Copy::EndedCountedLater:
+        net.checkins = net.checkins.mid(0, 2);
+        net.endedAt = start.addSecs(5000);
+        net.countedInMonth = true;
+        break;
+    }
+    return net;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Copy)
+
+// Two stations (two connections) write one net key in turn: whatever comes later, an
+// ended net is not made running again, and a counted end keeps its copy and end time.
+void HistoryDatabaseTest::twoStationsWritingOneNetUndoNothing_data()
+{
+    QTest::addColumn<QList<Copy>>("writes");   // net control's station and the logger's, in turn
+    QTest::addColumn<Copy>("stored");
+    QTest::newRow("saved after the counted end") << QList<Copy>{Copy::EndedCounted, Copy::RunningTwo} << Copy::EndedCounted;
+    QTest::newRow("ended with No after the counted end") << QList<Copy>{Copy::EndedCounted, Copy::EndedNo} << Copy::EndedCounted;
+    QTest::newRow("a second counted end") << QList<Copy>{Copy::EndedCounted, Copy::EndedCountedLater} << Copy::EndedCounted;
+    QTest::newRow("counted after an end with No") << QList<Copy>{Copy::EndedNo, Copy::EndedCounted} << Copy::EndedCounted;
+    QTest::newRow("saved after an end with No") << QList<Copy>{Copy::EndedNo, Copy::RunningTwo} << Copy::EndedNo;
+    QTest::newRow("running copies follow each other") << QList<Copy>{Copy::RunningSix, Copy::RunningTwo} << Copy::RunningTwo;
+    QTest::newRow("the end follows a running copy") << QList<Copy>{Copy::RunningTwo, Copy::EndedCounted} << Copy::EndedCounted;
+}
+
+void HistoryDatabaseTest::twoStationsWritingOneNetUndoNothing()
+{
+    QFETCH(QList<Copy>, writes);
+    QFETCH(Copy, stored);
+    const HistoryLocation location = freshLocation();
+    HistoryDatabase netControl(location);
+    HistoryDatabase logger(location);
+    for (int n = 0; n < writes.size(); ++n) {
+        HistoryDatabase &station = n % 2 == 0 ? netControl : logger;
+        const HistoryNet copy = copyOf(writes.at(n));
+        QVERIFY2(station.saveNet(copy, copy.endedAt.isValid()), qPrintable(station.errorText()));
+    }
+    const HistoryNet expected = copyOf(stored);
+    const std::optional<HistoryNet> net = logger.net(expected.key);
+    QVERIFY2(net, qPrintable(logger.errorText()));
+    QCOMPARE(net->endedAt, expected.endedAt);
+    QCOMPARE(net->countedInMonth, expected.countedInMonth);
+    QCOMPARE(net->checkins.size(), expected.checkins.size());
+    QCOMPARE(netControl.netCount(), std::optional<qint64>(1));
 }
 
 void HistoryDatabaseTest::attendanceOverAPeriod()
@@ -363,6 +452,7 @@ void HistoryDatabaseTest::aFailedWriteLeavesTheEarlierCopy()
     HistoryDatabase history(location);
     QVERIFY2(history.open(), qPrintable(history.errorText()));
     HistoryNet net = liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB"});
+    net.endedAt = QDateTime();   // running: a later copy replaces it
     QVERIFY(history.saveNet(net));
     // Another program makes the server refuse unknown calls, which are written after the
     // net's row and its check-ins: the net's new copy must fail as a whole.
@@ -393,6 +483,9 @@ void HistoryDatabaseTest::aNetKeepsFlagsRechecksTrafficAndRadio()
     HistoryDatabase history(freshLocation());
     QVERIFY2(history.open(), qPrintable(history.errorText()));
     HistoryNet net = everyPartNet(at(2026, 12, 10));
+    // Running at first: an ended net's copy stands against later ones.
+    const QDateTime endedAt = net.endedAt;
+    net.endedAt = QDateTime();
     const std::optional<qint64> id = history.saveNet(net);
     QVERIFY2(id, qPrintable(history.errorText()));
     std::optional<HistoryNet> stored = history.net(net.key);
@@ -413,6 +506,7 @@ void HistoryDatabaseTest::aNetKeepsFlagsRechecksTrafficAndRadio()
     net.lastCallAt = QDateTime();
     net.frequencyHz = 7'245'000;
     net.mode = "LSB";
+    net.endedAt = endedAt;
     QCOMPARE(history.saveNet(net, true), id);
     stored = history.net(net.key);
     QVERIFY2(stored, qPrintable(history.errorText()));
@@ -578,6 +672,94 @@ void HistoryDatabaseTest::monthFiguresCountTheReportedNets()
     QVERIFY2(history.errorText().contains("month 13"), qPrintable(history.errorText()));
 }
 
+// Every time column holds one form, UTC to the second with 'Z', whatever zone each moment
+// was given in (the journal's local time, a shared net's UTC, another station's offset):
+// read as the raw text, not only as the moment it means.
+void HistoryDatabaseTest::everyTimeIsStoredAsUtcText()
+{
+    const HistoryLocation location = freshLocation();
+    HistoryDatabase history(location);
+    const QTimeZone central = QTimeZone(-6 * 3600);
+    const QTimeZone india = QTimeZone(5 * 3600 + 1800);
+    const QDateTime start(QDate(2026, 12, 10), QTime(19, 0), central);   // 2026-12-11T01:00:00Z
+    HistoryNet net = everyPartNet(start);
+    net.checkins[0].checkedInAt = start.addMSecs(60'250).toUTC();
+    net.checkins[1].checkedInAt = start.addSecs(120).toTimeZone(india);
+    net.checkins[2].checkedInAt = start.addSecs(180).toLocalTime();
+    net.endedAt = start.addSecs(3600).toTimeZone(india);
+    QVERIFY2(history.saveNet(net, true), qPrintable(history.errorText()));
+
+    SideConnection raw(location);
+    QVERIFY2(raw.isOpen(), qPrintable(raw.error()));
+    const auto texts = [&raw](const QString &sql) {
+        QStringList values;
+        for (const QVariant &value : raw.column(sql))
+            values.append(value.isNull() ? QStringLiteral("NULL") : value.toString());
+        return values;
+    };
+    QCOMPARE(texts("SELECT started_at FROM nets"), QStringList{"2026-12-11T01:00:00Z"});
+    QCOMPARE(texts("SELECT ended_at FROM nets"), QStringList{"2026-12-11T02:00:00Z"});
+    QCOMPARE(texts("SELECT last_call_at FROM nets"), QStringList{"2026-12-11T01:50:00Z"});
+    QCOMPARE(texts("SELECT net_date FROM nets"), QStringList{start.toLocalTime().date().toString(Qt::ISODate)});
+    QCOMPARE(texts("SELECT checked_in_at FROM checkins ORDER BY position"),
+             (QStringList{"2026-12-11T01:01:00Z", "2026-12-11T01:02:00Z", "2026-12-11T01:03:00Z", "2026-12-11T01:05:00Z",
+                          "2026-12-11T01:55:00Z"}));
+    QCOMPARE(texts("SELECT rechecked_at FROM rechecks ORDER BY position"),
+             (QStringList{"2026-12-11T01:10:00Z", "2026-12-11T01:20:00Z"}));
+    QCOMPARE(texts("SELECT listed_at || ' ' || COALESCE(passed_at, '-') FROM traffic ORDER BY number"),
+             (QStringList{"2026-12-11T01:15:00Z -", "2026-12-11T01:15:00Z 2026-12-11T01:17:00Z", "2026-12-11T01:16:00Z -",
+                          "2026-12-11T01:16:30Z 2026-12-11T01:16:40Z"}));
+
+    // Read back, each is the same moment, in this station's local time.
+    const std::optional<HistoryNet> stored = history.net(net.key);
+    QVERIFY2(stored, qPrintable(history.errorText()));
+    QCOMPARE(stored->startedAt, start);
+    QCOMPARE(stored->startedAt.timeSpec(), Qt::LocalTime);
+    QCOMPARE(stored->checkins[0].checkedInAt, start.addSecs(60));
+    QCOMPARE(stored->checkins[1].checkedInAt, start.addSecs(120));
+    QCOMPARE(stored->endedAt, net.endedAt);
+}
+
+// Rows written before the history kept one form (local time with its offset, with or
+// without milliseconds, or no offset at all) still read back as the moments they meant.
+void HistoryDatabaseTest::timesOfEarlierVersionsReadBack_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QDateTime>("moment");
+    const QDateTime utc(QDate(2026, 11, 6), QTime(1, 0), Qt::UTC);
+    QTest::newRow("offset") << "2026-11-05T19:00:00-06:00" << utc;
+    QTest::newRow("offset with milliseconds") << "2026-11-05T19:00:00.250-06:00" << utc.addMSecs(250);
+    QTest::newRow("UTC") << "2026-11-06T01:00:00Z" << utc;
+    QTest::newRow("east of UTC") << "2026-11-06T06:30:00+05:30" << utc;
+    QTest::newRow("local, no offset") << "2026-11-05T19:00:00" << QDateTime(QDate(2026, 11, 5), QTime(19, 0));
+}
+
+void HistoryDatabaseTest::timesOfEarlierVersionsReadBack()
+{
+    QFETCH(QString, stored);
+    QFETCH(QDateTime, moment);
+    const HistoryLocation location = freshLocation();
+    HistoryDatabase history(location);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    {
+        SideConnection old(location);
+        QVERIFY2(old.exec(QStringLiteral("INSERT INTO nets (net_key, net_date, started_at, ended_at, source)"
+                                         " VALUES ('live:old', '2026-11-05', '%1', '%1', 'live')").arg(stored)),
+                 qPrintable(old.error()));
+        QVERIFY2(old.exec(QStringLiteral("INSERT INTO checkins (net_id, position, call, checked_in_at)"
+                                         " SELECT id, 1, 'K5AAA', '%1' FROM nets").arg(stored)),
+                 qPrintable(old.error()));
+    }
+    const std::optional<HistoryNet> net = history.net("live:old");
+    QVERIFY2(net, qPrintable(history.errorText()));
+    QCOMPARE(net->startedAt, moment);
+    QCOMPARE(net->endedAt, moment);
+    QCOMPARE(net->checkins.value(0).checkedInAt, moment);
+    const std::optional<AttendanceReport> report = history.attendance(AttendancePeriod::All, QDate(2026, 12, 1), 8, {});
+    QVERIFY2(report, qPrintable(history.errorText()));
+    QCOMPARE(report->nets.value(0).startedAt, moment);
+}
+
 HistoryLocation SqliteHistoryTest::freshLocation()
 {
     HistoryLocation location;
@@ -719,6 +901,120 @@ void SqliteHistoryTest::locationsFromTheCommandLine()
         QCOMPARE(location->effectiveSslMode(), sslMode);
 }
 
+// What the held folder finds at a start: a damaged file is named, kept aside and not lost;
+// a good one beside it is written and goes; one held for another history stays for it.
+void SqliteHistoryTest::damagedHeldFilesAreSetAsideAndTold_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut short") << "cut";
+    QTest::newRow("a flag no station has") << "flag";
+    QTest::newRow("a traffic count out of bounds") << "count";
+    QTest::newRow("a time that is none") << "time";
+    QTest::newRow("named for another net") << "name";
+}
+
+void SqliteHistoryTest::damagedHeldFilesAreSetAsideAndTold()
+{
+    QFETCH(QString, damage);
+    const HistoryLocation location = freshLocation();
+    QTemporaryDir held;
+    HistoryLocation elsewhere = freshLocation();
+    const HistoryNet good = everyPartNet(at(2026, 12, 10));
+    const HistoryNet other = liveNet(at(2026, 12, 3), {"K5ZZZ"});
+    const HeldNets nets(held.path(), location.displayName());
+    QVERIFY(nets.hold(good, true).isEmpty());
+    QVERIFY(HeldNets(held.path(), elsewhere.displayName()).hold(other, true).isEmpty());
+
+    // A held file of another net, damaged as the row says.
+    const HistoryNet hurt = everyPartNet(at(2026, 12, 17));
+    QTemporaryDir scratch;
+    QVERIFY(HeldNets(scratch.path(), location.displayName()).hold(hurt, true).isEmpty());
+    QFile made(HeldNets(scratch.path(), {}).pathOf(hurt.key));
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    QByteArray damaged = made.readAll();
+    QJsonObject file = QJsonDocument::fromJson(damaged).object();
+    QJsonObject net = file.value("net").toObject();
+    const auto changed = [&](const QString &list, const QString &field, const QJsonValue &value) {
+        QJsonArray rows = net.value(list).toArray();
+        QJsonObject first = rows.at(0).toObject();
+        first.insert(field, value);
+        rows.replace(0, first);
+        net.insert(list, rows);
+        file.insert("net", net);
+        return QJsonDocument(file).toJson();
+    };
+    QString damagedPath = nets.pathOf(hurt.key);
+    if (damage == "cut")
+        damaged.chop(damaged.size() / 2);
+    else if (damage == "flag")
+        damaged = changed("checkins", "flags", "m");
+    else if (damage == "count")
+        damaged = changed("traffic", "count", 5000);
+    else if (damage == "time")
+        damaged = changed("rechecks", "at", "last Tuesday");
+    else
+        damagedPath = nets.pathOf("live:another net");
+    writeFile(damagedPath, damaged);
+
+    {
+        HistoryService history(location, held.path());
+        QSignalSpy failed(&history, &HistoryService::writeFailed);
+        QVERIFY(history.waitForIdle(20000));
+        QCOMPARE(failed.count(), 1);
+        const QString message = failed.first().first().toString();
+        QVERIFY2(message.contains(damagedPath) && message.contains("damaged"), qPrintable(message));
+    }
+    const QStringList aside = heldFiles(held.path(), "damaged-*");
+    QCOMPARE(aside.size(), 1);
+    QFile kept(held.filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QCOMPARE(heldFiles(held.path()), QStringList{QFileInfo(HeldNets(held.path(), {}).pathOf(other.key)).fileName()});
+
+    HistoryDatabase reader(location);
+    const std::optional<HistoryNet> stored = reader.net(good.key);
+    QVERIFY2(stored, qPrintable(reader.errorText()));
+    compareNets(*stored, good);
+}
+
+// The log of a net whose live copy never got its end (the history was away when the
+// program ended) replaces that copy when imported; the log of a net that ended, or of one
+// that may still be running, is skipped.
+void SqliteHistoryTest::anImportReplacesALiveCopyThatNeverEnded()
+{
+    HistoryDatabase history(freshLocation());
+    HistoryNet stale = liveNet(at(2026, 12, 10), {"K5AAA"});
+    stale.endedAt = QDateTime();
+    stale.logFile = "261210.txt";
+    HistoryNet ended = liveNet(at(2026, 12, 17), {"K5AAA"});
+    ended.logFile = "261217.txt";
+    // Begun an hour ago and not ended: it may be running at another station of a shared net.
+    HistoryNet recent = liveNet(QDateTime::currentDateTime().addSecs(-3600), {"K5AAA"});
+    recent.endedAt = QDateTime();
+    recent.logFile = "today.txt";
+    QVERIFY2(history.saveNet(stale) && history.saveNet(ended, true) && history.saveNet(recent), qPrintable(history.errorText()));
+
+    const auto import = [&history](const QString &fileName, const QDate &day) {
+        const QByteArray bytes = logBytes(day, {"K5AAA JOE", "K5BBB ANN", "K5CCC BOB"});
+        HistoryNet net;
+        net.key = "log:" + fileName;
+        net.startedAt = QDateTime(day, QTime(0, 0));
+        net.logFile = fileName;
+        net.source = HistoryNet::Source::Imported;
+        net.checkins = {station("K5AAA"), station("K5BBB"), station("K5CCC")};
+        return history.importNet(fileName, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), net);
+    };
+    QCOMPARE(import("261210.txt", QDate(2026, 12, 10)), HistoryDatabase::ImportResult::Imported);
+    QCOMPARE(import("261217.txt", QDate(2026, 12, 17)), HistoryDatabase::ImportResult::Skipped);
+    QCOMPARE(import("today.txt", QDate::currentDate()), HistoryDatabase::ImportResult::Skipped);
+    QCOMPARE(history.netCount(), std::optional<qint64>(3));
+    QVERIFY(history.net(recent.key));
+    QVERIFY(!history.net(stale.key));
+    const std::optional<HistoryNet> imported = history.net("log:261210.txt");
+    QVERIFY2(imported, qPrintable(history.errorText()));
+    QCOMPARE(imported->checkins.size(), 3);
+}
+
 HistoryLocation PostgresHistoryTest::freshLocation()
 {
     const QString name = QStringLiteral("history_%1").arg(++made_);
@@ -837,6 +1133,82 @@ void PostgresHistoryTest::aPasswordGivenDuringTheRunIsUsed()
     location.password = PostgresServer::guardedPassword();
     HistoryDatabase reader(location);
     QCOMPARE(reader.netCount(), std::optional<qint64>(2));
+}
+
+// A logger's stale copy waits on the net's row while net control's counted end is being
+// committed: once it may go on, it finds the net ended and leaves it so (a check made
+// before the wait would have written the stale copy over the end).
+void PostgresHistoryTest::aStaleCopyWaitingOnTheRowUndoesNoCountedEnd()
+{
+    const HistoryLocation location = freshLocation();
+    HistoryNet running = liveNet(at(2026, 12, 10), {"K5AAA", "K5BBB", "K5CCC"});
+    running.endedAt = QDateTime();
+    running.countedInMonth = false;
+    {
+        HistoryDatabase first(location);
+        QVERIFY2(first.saveNet(running), qPrintable(first.errorText()));
+    }
+    PostgresConnection netControl(server_, location.database);
+    QVERIFY2(netControl.exec("BEGIN")
+                 && netControl.exec("UPDATE nets SET ended_at = '2026-12-11T02:00:00Z', counted_in_month = 1"),
+             qPrintable(netControl.error()));
+
+    HistoryService logger(location);
+    HistoryNet stale = running;
+    stale.checkins = stale.checkins.mid(0, 1);
+    logger.saveNet(stale);
+    PostgresConnection watcher(server_, location.database);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.value("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                                                    " AND datname = current_database()").toInt() == 1,
+                             20000);
+    QVERIFY2(netControl.exec("COMMIT"), qPrintable(netControl.error()));
+    QVERIFY(logger.waitForIdle(20000));
+
+    HistoryDatabase reader(location);
+    const std::optional<HistoryNet> net = reader.net(running.key);
+    QVERIFY2(net, qPrintable(reader.errorText()));
+    QVERIFY(net->countedInMonth);
+    QCOMPARE(net->endedAt, QDateTime::fromString("2026-12-11T02:00:00Z", Qt::ISODate));
+    QCOMPARE(net->checkins.size(), 3);
+}
+
+// The net's end could not be written (the server refused the connection) when the
+// program ended: it waits on disk, and the next start writes it and lets its file go.
+void PostgresHistoryTest::anEndTheServerRefusedIsWrittenAtTheNextStart()
+{
+    HistoryLocation location = freshLocation();
+    QVERIFY(HistoryDatabase(location).open());
+    FaultProxy proxy(quint16(location.port));
+    location.host = QStringLiteral("127.0.0.1");
+    location.port = proxy.port();
+    // Typed for the run (the test's server does not ask for it): never written to disk.
+    location.password = QStringLiteral("typed-for-the-run");
+    QTemporaryDir held;
+    const HistoryNet net = everyPartNet(at(2026, 12, 10));
+    proxy.refuse();
+    {
+        HistoryService history(location, held.path());
+        QSignalSpy failed(&history, &HistoryService::writeFailed);
+        history.saveNet(net, true);
+        QVERIFY(history.waitForIdle(20000));
+        QCOMPARE(failed.count(), 1);
+    }
+    QCOMPARE(heldFiles(held.path()).size(), 1);
+    QFile file(held.filePath(heldFiles(held.path()).first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(location.password.toUtf8()));
+
+    proxy.pass();
+    HistoryService history(location, held.path());
+    QSignalSpy failed(&history, &HistoryService::writeFailed);
+    QVERIFY(history.waitForIdle(20000));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+    QCOMPARE(heldFiles(held.path()), QStringList());
+    HistoryDatabase reader(location);
+    const std::optional<HistoryNet> stored = reader.net(net.key);
+    QVERIFY2(stored, qPrintable(reader.errorText()));
+    compareNets(*stored, net);
+    QCOMPARE(stored->endedAt, net.endedAt);
 }
 
 // The tables' check as the history connects waits behind a lock another client holds:

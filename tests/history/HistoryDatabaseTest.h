@@ -16,6 +16,8 @@ protected:
 
 private slots:
     void aNetSavedAgainReplacesItsCopy();
+    void twoStationsWritingOneNetUndoNothing_data();
+    void twoStationsWritingOneNetUndoNothing();
     void attendanceOverAPeriod();
     void attendanceCountsNetsAndNamesWithinThePeriod();
     void expectedStationsAreThoseOftenHeard();
@@ -28,6 +30,9 @@ private slots:
     void rowsNoProgramWritesRefuseTheNet_data();
     void rowsNoProgramWritesRefuseTheNet();
     void monthFiguresCountTheReportedNets();
+    void everyTimeIsStoredAsUtcText();
+    void timesOfEarlierVersionsReadBack_data();
+    void timesOfEarlierVersionsReadBack();
 };
 
 class SqliteHistoryTest : public HistoryDatabaseTest
@@ -44,6 +49,9 @@ private slots:
     void lockedDatabaseIsToldAndWrittenLater();
     void locationsFromTheCommandLine_data();
     void locationsFromTheCommandLine();
+    void damagedHeldFilesAreSetAsideAndTold_data();
+    void damagedHeldFilesAreSetAsideAndTold();
+    void anImportReplacesALiveCopyThatNeverEnded();
 
 private:
     QTemporaryDir folder_;
@@ -63,6 +71,8 @@ private slots:
     void aFrozenServerDoesNotHoldTheEnd();
     void anOpeningThatHangsIsCutAtTheEnd();
     void aPasswordGivenDuringTheRunIsUsed();
+    void aStaleCopyWaitingOnTheRowUndoesNoCountedEnd();
+    void anEndTheServerRefusedIsWrittenAtTheNextStart();
 
 private:
     PostgresServer server_;

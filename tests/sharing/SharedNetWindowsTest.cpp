@@ -657,4 +657,49 @@ void SharedNetWindowsTest::aProgramKilledWhileCutOffKeepsEveryEntry()
                                        3 * Wait);
     QCOMPARE(atB.value(1), callsOf(a).join(u','));
     QCOMPARE(atB.value(2), QStringLiteral("-"));
+// One shared net, one history row, written by net control's station: the logger's Saves
+// write nothing, and after net control's end, counted in the month, neither the logger's
+// Save nor its end with No changes the row.
+void SharedNetWindowsTest::theHistoryKeepsNetControlsCountedEnd()
+{
+    const HistoryLocation location = server_.location(freshDatabase());
+    Station a(location, QStringLiteral("K5ABC"));
+    share(a, QStringLiteral("Friday net"));
+    Station b(location, QStringLiteral("N5LOG"));
+    join(b);
+    a.enter(QStringLiteral("W5ABC"));
+    b.enter(QStringLiteral("N5XYZ"));
+    verifySameNet(a, b);
+    const QString key = HistoryNet::liveKey(a.w().journal().net().startedAt);
+    QCOMPARE(HistoryNet::liveKey(b.w().journal().net().startedAt), key);
+
+    b.home.dialogs.files = {b.home.folders().sessionFolder() + QStringLiteral("261218.txt")};
+    b.w().menu().saveLog->trigger();
+    QVERIFY(b.history.waitForIdle(Wait));
+    QCOMPARE(HistoryDatabase(location).netCount(), std::optional<qint64>(0));
+
+    a.home.dialogs.files = {a.home.folders().sessionFolder() + QStringLiteral("261218.txt")};
+    a.w().menu().saveLog->trigger();
+    a.home.dialogs.answers = {Dialogs::Button::Yes};
+    a.w().close();
+    QVERIFY(a.history.waitForIdle(Wait));
+    HistoryDatabase reader(location);
+    const std::optional<HistoryNet> ended = reader.net(key);
+    QVERIFY2(ended, qPrintable(reader.errorText()));
+    QVERIFY(ended->endedAt.isValid());
+    QVERIFY(ended->countedInMonth);
+    const qsizetype stations = ended->checkins.size();
+    QCOMPARE(stations, a.w().journal().net().stations.size());
+
+    b.enter(QStringLiteral("KD5AAA"));
+    b.w().menu().saveLog->trigger();
+    b.home.dialogs.answers = {Dialogs::Button::No};
+    b.w().close();
+    QVERIFY(b.history.waitForIdle(Wait));
+    const std::optional<HistoryNet> after = reader.net(key);
+    QVERIFY2(after, qPrintable(reader.errorText()));
+    QCOMPARE(after->endedAt, ended->endedAt);
+    QVERIFY(after->countedInMonth);
+    QCOMPARE(after->checkins.size(), stations);
+    QCOMPARE(reader.netCount(), std::optional<qint64>(1));
 }

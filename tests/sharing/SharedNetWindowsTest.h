@@ -24,6 +24,7 @@ private slots:
     void joiningWithOwnCheckinsAsks();
     void aPasswordAskedAtTheFirstConnectionServesHistoryAndSharing();
     void aProgramKilledWhileCutOffKeepsEveryEntry();
+    void theHistoryKeepsNetControlsCountedEnd();
 
 private:
     QString freshDatabase();
