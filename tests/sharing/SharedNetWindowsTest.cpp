@@ -657,6 +657,8 @@ void SharedNetWindowsTest::aProgramKilledWhileCutOffKeepsEveryEntry()
                                        3 * Wait);
     QCOMPARE(atB.value(1), callsOf(a).join(u','));
     QCOMPARE(atB.value(2), QStringLiteral("-"));
+}
+
 // One shared net, one history row, written by net control's station: the logger's Saves
 // write nothing, and after net control's end, counted in the month, neither the logger's
 // Save nor its end with No changes the row.
