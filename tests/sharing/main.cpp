@@ -1,5 +1,6 @@
 #include "SharedNetLinkTest.h"
 #include "SharedNetSessionTest.h"
+#include "SharedNetSimulationTest.h"
 #include "SharedNetWindowsTest.h"
 #include "TestHome.h"
 
@@ -8,5 +9,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return runTests<SharedNetSessionTest, SharedNetLinkTest, SharedNetWindowsTest>(argc, argv);
+    return runTests<SharedNetSessionTest, SharedNetLinkTest, SharedNetWindowsTest, SharedNetSimulationTest>(argc, argv);
 }
