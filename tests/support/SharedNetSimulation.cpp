@@ -226,7 +226,9 @@ QString SharedNetSimulation::run()
             entry = nextEntry(station);
         if (!station.enter(entry))
             return QStringLiteral("entry %1 (type %2) was refused by %3's own net").arg(i).arg(int(entry.type)).arg(station.name());
-        QTest::qWait(size_.entryGapMs);
+        // Operators at several stations press Enter within one moment now and then.
+        if (random_.bounded(size_.entriesAtOnce) == 0)
+            QTest::qWait(size_.entryGapMs);
     }
     return {};
 }

@@ -23,7 +23,8 @@ public:
         int stations = 10;
         int entries = 1000;
         quint32 seed = 1;
-        int entryGapMs = 10;        // between two entries, anywhere
+        int entryGapMs = 30;        // between two moments with entries
+        int entriesAtOnce = 3;      // made in one moment, on average
         int faultOneIn = 40;        // a link fault before about one entry in this many
         int longestFreezeMs = 3000;
         int restarts = 2;           // of the server, spread over the run
