@@ -22,9 +22,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -186,7 +187,9 @@ double percentile(std::vector<double> times, double fraction)
 }
 
 // From an entry handed to one station's link until another station's session update holds
-// it, ten stations on the net; `delayMs` added each way on every link.
+// it, ten stations on the net; `delayMs` added each way on every link. Each run is one set
+// of samples (a repetition of a few minutes would say nothing more); over the slow link
+// 60 samples, so its p99 is near their worst.
 void SharedNetEntryToAnotherStation(benchmark::State &state)
 {
     const int delayMs = int(state.range(0));
@@ -197,6 +200,7 @@ void SharedNetEntryToAnotherStation(benchmark::State &state)
     for (auto &station : stations)
         station->proxy.setDelay(delayMs);
     std::vector<double> times;
+    std::vector<double> linkTimes;
     int next = 0;
     for (auto _ : state) {
         // Each pair of stations in turn.
@@ -212,13 +216,23 @@ void SharedNetEntryToAnotherStation(benchmark::State &state)
                            .arg(QChar(u'A' + next / 260 % 26))
                            .arg(QChar(u'A' + next / 6760 % 26));
         ++next;
+        // When the other station's link gives the event, before its session builds the net.
+        double linkMs = -1;
         QElapsedTimer timer;
+        const QMetaObject::Connection watch = QObject::connect(to.link.get(), &SharedNetLink::received, to.link.get(),
+                                                               [&](const QList<SharedEvent> &events) {
+            if (linkMs < 0 && !from.sentIds.isEmpty()
+                && std::any_of(events.begin(), events.end(), [&](const SharedEvent &e) { return e.eventId == from.sentIds.last(); }))
+                linkMs = double(timer.nsecsElapsed()) / 1e6;
+        });
         timer.start();
         if (!from.enter(checkin)) {
             state.SkipWithError("the entry was refused");
             return;
         }
         const double ms = msUntilShown(to, checkin.call, 20000);
+        QObject::disconnect(watch);
+        linkTimes.push_back(linkMs);
         if (ms < 0) {
             state.SkipWithError("the entry did not reach the other station within 20 s");
             return;
@@ -229,17 +243,22 @@ void SharedNetEntryToAnotherStation(benchmark::State &state)
     state.counters["median_ms"] = percentile(times, 0.5);
     state.counters["p99_ms"] = percentile(times, 0.99);
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    // The part of it until the other station's link had the event.
+    state.counters["link_median_ms"] = percentile(linkTimes, 0.5);
+    state.counters["link_p99_ms"] = percentile(linkTimes, 0.99);
 }
 BENCHMARK(SharedNetEntryToAnotherStation)
     ->ArgName("delay_ms")
     ->Arg(0)
     ->Iterations(isSmokeRun() ? 3 : 300)
+    ->Repetitions(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SharedNetEntryToAnotherStation)
     ->ArgName("delay_ms")
     ->Arg(300)
-    ->Iterations(isSmokeRun() ? 3 : 100)
+    ->Iterations(isSmokeRun() ? 3 : 60)
+    ->Repetitions(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -303,7 +322,7 @@ void SharedNetEqualAfterFrozenLink(benchmark::State &state)
     }
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
 }
-BENCHMARK(SharedNetEqualAfterFrozenLink)->Iterations(isSmokeRun() ? 1 : 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SharedNetEqualAfterFrozenLink)->Iterations(isSmokeRun() ? 1 : 2)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The check-in box's Enter at a station whose shared net's server stops answering (its
 // link, and its net history on the same server, frozen): the window must not wait for it.
@@ -348,5 +367,60 @@ void CheckinOfMemberWhileSharedLinkFrozen(benchmark::State &state)
     proxy.pass();
 }
 BENCHMARK(CheckinOfMemberWhileSharedLinkFrozen)->Unit(benchmark::kMicrosecond);
+
+// The tests' simulation at length: more entries among ten stations, freezes past the
+// link's call limit (a frozen station may hold the net's lock until the server cuts it
+// off), two server restarts; then every station must show the server's net and hold no
+// entry back. Times the run and the wait until all were quiet.
+void SharedNetLongSimulation(benchmark::State &state)
+{
+    SharedNetSimulation::Size size;
+    size.entries = isSmokeRun() ? 50 : 4000;
+    size.seed = 7;
+    size.longestFreezeMs = 12000;
+    size.faultOneIn = 60;
+    for (auto _ : state) {
+        std::unique_ptr<SharedNetSimulation> simulation = tenStations(state, size);
+        if (!simulation)
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        if (const QString failed = simulation->run(); !failed.isEmpty()) {
+            state.SkipWithError(qPrintable(failed));
+            return;
+        }
+        const qint64 ranMs = timer.elapsed();
+        if (const QString failed = simulation->settle(120000); !failed.isEmpty()) {
+            state.SkipWithError(qPrintable(failed));
+            return;
+        }
+        state.counters["settle_ms"] = double(timer.elapsed() - ranMs);
+        JournalNet shared;
+        QStringList onServer;
+        if (const QString failed = simulation->serverNet(&shared, &onServer); !failed.isEmpty()) {
+            state.SkipWithError(qPrintable(failed));
+            return;
+        }
+        QSet<QString> made;
+        for (const auto &station : simulation->stations) {
+            const QStringList differ = SharedNetSimulation::differences(station->net, shared);
+            if (!differ.isEmpty() || !station->failures.isEmpty()) {
+                state.SkipWithError(qPrintable(station->name() + QStringLiteral(" differs: ")
+                                               + (differ + station->failures).join(QStringLiteral("; ")).left(2000)));
+                return;
+            }
+            made.unite(QSet<QString>(station->sentIds.begin(), station->sentIds.end()));
+        }
+        if (made != QSet<QString>(onServer.begin(), onServer.end()) || made.size() != onServer.size()) {
+            state.SkipWithError("the server's events are not the entries made, each once");
+            return;
+        }
+        state.SetIterationTime(double(ranMs) / 1000);
+        state.counters["events"] = double(onServer.size());
+        state.counters["freezes"] = simulation->freezes();
+        state.counters["resets"] = simulation->resets();
+    }
+}
+BENCHMARK(SharedNetLongSimulation)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
