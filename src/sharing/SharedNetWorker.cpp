@@ -230,6 +230,9 @@ QString SharedNetWorker::lost(const QString &what, const QString &reason)
     closeConnection();
     retryDelayMs_ = retryDelayMs_ == 0 ? firstRetryMs : longestRetryMs;
     nextTry_.setRemainingTime(retryDelayMs_);
+    // Tried as soon as it is due: left to the look every second, a try would wait up to a second more.
+    if (timer_)
+        QTimer::singleShot(retryDelayMs_, Qt::PreciseTimer, this, &SharedNetWorker::lookSoon);
     if (online_ && (netId_ != 0 || !outbox_.isEmpty())) {
         online_ = false;
         emit onlineChanged(false, message);
