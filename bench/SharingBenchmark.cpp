@@ -375,7 +375,7 @@ BENCHMARK(CheckinOfMemberWhileSharedLinkFrozen)->Unit(benchmark::kMicrosecond);
 void SharedNetLongSimulation(benchmark::State &state)
 {
     SharedNetSimulation::Size size;
-    size.entries = isSmokeRun() ? 50 : 4000;
+    size.entries = isSmokeRun() ? 50 : 2500;
     size.seed = 7;
     size.longestFreezeMs = 12000;
     size.faultOneIn = 60;
