@@ -20,7 +20,7 @@ class SharedNetWorker;
 // knows a resent event by its id and keeps it once). The link is woken by the server's
 // notification when any station adds an event, and also looks on its own every second, so
 // a lost notification or a dropped connection is found out; it then tries again, after a
-// second and then every two seconds, and says so through onlineChanged. Every call to the
+// second and then every one and a half seconds, and says so through onlineChanged. Every call to the
 // server has a time limit, so a link that stops passing anything is told within 20 s.
 // The link's end waits at most EndLimitMs, whatever the server does. received() gives the net's events in the
 // server's order, each once, including this station's own.

@@ -16,10 +16,10 @@ namespace {
 
 const QString channel = QStringLiteral("kestrelo_net");
 constexpr int lookIntervalMs = 1000;
-// A server that is away is tried again after a second, then every two: soon enough that a
-// returning link brings the stations together within about two seconds.
+// A server that is away is tried again after a second, then every one and a half: soon
+// enough that a returning link brings the stations together within two seconds.
 constexpr int firstRetryMs = 1000;
-constexpr int longestRetryMs = 2000;
+constexpr int longestRetryMs = 1500;
 constexpr int outboxBatch = 100;   // events in one transaction
 constexpr int fetchRows = 500;
 constexpr int fetchBytes = 8 << 20; // bodies read in one batch, past its first row
@@ -217,6 +217,9 @@ QString SharedNetWorker::lost(const QString &what, const QString &reason)
     closeConnection();
     retryDelayMs_ = retryDelayMs_ == 0 ? firstRetryMs : longestRetryMs;
     nextTry_.setRemainingTime(retryDelayMs_);
+    // Tried as soon as it is due: left to the look every second, a try would wait up to a second more.
+    if (timer_)
+        QTimer::singleShot(retryDelayMs_, Qt::PreciseTimer, this, &SharedNetWorker::lookSoon);
     if (online_ && (netId_ != 0 || !outbox_.isEmpty())) {
         online_ = false;
         emit onlineChanged(false, message);

@@ -20,7 +20,7 @@ class QTimer;
 // The shared net link's side on its own thread: it owns the connection to the server,
 // made and used on that thread only, and the events not yet on the server. It looks for
 // new events when notified and every second; a failed look closes the connection, and
-// the next one (a second later, then every two seconds) connects anew, sends what waited
+// the next one (a second later, then every one and a half seconds) connects anew, sends what waited
 // and reads what was missed. Each call to the server is cut off after CallLimitMs.
 class SharedNetWorker : public QObject
 {

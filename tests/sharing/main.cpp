@@ -1,5 +1,6 @@
 #include "SharedNetLinkTest.h"
 #include "SharedNetSessionTest.h"
+#include "SharedNetSimulationTest.h"
 #include "SharedNetWindowsTest.h"
 #include "StationProcess.h"
 #include "TestHome.h"
@@ -12,5 +13,5 @@ int main(int argc, char *argv[])
     // A station of a test, run as a program of its own so that it can be killed.
     if (StationProcess::isChild(argc, argv))
         return StationProcess::runChild(QCoreApplication::arguments());
-    return runTests<SharedNetSessionTest, SharedNetLinkTest, SharedNetWindowsTest>(argc, argv);
+    return runTests<SharedNetSessionTest, SharedNetLinkTest, SharedNetWindowsTest, SharedNetSimulationTest>(argc, argv);
 }

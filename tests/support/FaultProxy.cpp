@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -21,6 +22,14 @@ using Clock = std::chrono::steady_clock;
 int loopbackSocket()
 {
     return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+// Each chunk goes on at once, as the client and the server send theirs: held back for the
+// other side's delayed acknowledgement, it would add some 40 ms that no network made.
+void sendAtOnce(int fd)
+{
+    const int yes = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 }
 
 sockaddr_in loopback(quint16 port)
@@ -234,6 +243,8 @@ void FaultProxy::run()
                 auto link = std::make_unique<Link>();
                 link->client = client;
                 link->server = loopbackSocket();
+                sendAtOnce(link->client);
+                sendAtOnce(link->server);
                 const sockaddr_in target = loopback(targetPort_);
                 if (::connect(link->server, reinterpret_cast<const sockaddr *>(&target), sizeof target) == 0)
                     link->connected = true;
