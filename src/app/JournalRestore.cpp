@@ -3,6 +3,7 @@
 #include "NetInfoPanel.h"
 #include "journal/NetJournal.h"
 #include "platform/Dialogs.h"
+#include "platform/PrintableText.h"
 #include "checkin/CheckinDesk.h"
 #include "roster/CheckinSession.h"
 #include "checkin/StationsPanel.h"
@@ -40,6 +41,12 @@ QString JournalRestore::question(const JournalReading &reading)
     text += QStringLiteral("Last check-in: %1\n")
                 .arg(net.lastCheckinAt.isValid() ? timeText(net.lastCheckinAt) : QStringLiteral("none"));
     text += QStringLiteral("Stations: %1\n").arg(net.checkinsFigure());
+    if (net.sharing.isShared()) {
+        text += QStringLiteral("Shared as: \"%1\"").arg(PrintableText::escaped(net.sharing.netName, 64));
+        if (!net.sharing.unconfirmed.isEmpty())
+            text += QStringLiteral(" (%1 of this station's entries not yet on the server)").arg(net.sharing.unconfirmed.size());
+        text += u'\n';
+    }
     if (!reading.dropped.isEmpty()) {
         text += QStringLiteral("\nSome of its journal was damaged and is left out:\n");
         text += reading.dropped.join(u'\n') + u'\n';

@@ -11,6 +11,7 @@
 #include "journal/NetJournal.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/PrintableText.h"
 #include "roster/CheckinSession.h"
 #include "roster/StatusText.h"
 #include "sharing/JoinNetDialog.h"
@@ -217,7 +218,8 @@ void NetSharingParts::offerRejoin()
         sources_.journal.recordSharedNet(0, {}, {});
         return;
     }
-    QString question = QStringLiteral("The restored net was shared as \"%1\" on %2.").arg(sharing.netName, serverName());
+    QString question = QStringLiteral("The restored net was shared as \"%1\" on %2.")
+                           .arg(PrintableText::escaped(sharing.netName, 64), serverName());
     if (!sharing.unconfirmed.isEmpty())
         question += QStringLiteral(" %1 of this station's entries may not have reached the server; joining sends them.")
                         .arg(sharing.unconfirmed.size());

@@ -498,6 +498,7 @@ void SharedNetWindowsTest::aStationKilledWhileCutOffRejoinsWithEveryEntry()
     // Killed while cut off; started again while the link is still down, then it returns.
     b.restart({Dialogs::Button::Yes, Dialogs::Button::Yes});
     QCOMPARE(b.home.dialogs.asked.size(), 2);
+    QVERIFY(b.home.dialogs.asked.at(0).text.contains("Shared as: \"Cut cable net\" (2 of this station's entries"));
     QVERIFY(b.home.dialogs.asked.at(1).text.contains("2 of this station's entries"));
     QVERIFY(b.sharing().isShared());
     QCOMPARE(callsOf(b), (QStringList{"K5ABC", "W5ABC", "N5XYZ", "KD5AAA"}));

@@ -132,7 +132,7 @@ void FaultProxy::pass()
         const std::lock_guard lock(mutex_);
         mode_ = Mode::Pass;
     }
-    wake();
+    applyNow();
 }
 
 void FaultProxy::freeze()
@@ -141,7 +141,7 @@ void FaultProxy::freeze()
         const std::lock_guard lock(mutex_);
         mode_ = Mode::Freeze;
     }
-    wake();
+    applyNow();
 }
 
 void FaultProxy::reset()
@@ -151,7 +151,19 @@ void FaultProxy::reset()
         resetWanted_ = true;
         mode_ = Mode::Pass;
     }
+    applyNow();
+}
+
+// Returns once the proxy's thread has taken the change: a test's next connection then
+// meets the new mode (a port opened again, connections reset), never the one before.
+void FaultProxy::applyNow()
+{
+    std::unique_lock lock(mutex_);
+    const quint64 wanted = ++changesWanted_;
+    lock.unlock();
     wake();
+    lock.lock();
+    changesApplied_.wait_for(lock, std::chrono::seconds(5), [&] { return changesTaken_ >= wanted || ending_; });
 }
 
 void FaultProxy::refuse()
@@ -160,7 +172,7 @@ void FaultProxy::refuse()
         const std::lock_guard lock(mutex_);
         mode_ = Mode::Refuse;
     }
-    wake();
+    applyNow();
 }
 
 void FaultProxy::setDelay(int ms)
@@ -180,6 +192,7 @@ void FaultProxy::run()
         Mode mode;
         int delayMs;
         bool resetNow;
+        quint64 taking;
         {
             const std::lock_guard lock(mutex_);
             if (ending_)
@@ -188,6 +201,7 @@ void FaultProxy::run()
             delayMs = delayMs_;
             resetNow = resetWanted_;
             resetWanted_ = false;
+            taking = changesWanted_;
         }
         if (resetNow) {
             for (auto &link : links) {
@@ -204,6 +218,11 @@ void FaultProxy::run()
         } else if (mode != Mode::Refuse && listener_ < 0) {
             listen();
         }
+        {
+            const std::lock_guard lock(mutex_);
+            changesTaken_ = taking;
+        }
+        changesApplied_.notify_all();
         const bool flowing = mode == Mode::Pass;
 
         std::vector<pollfd> polls{{wakeRead_, POLLIN, 0}};

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -40,6 +41,7 @@ private:
     void run();
     bool listen();
     void wake();
+    void applyNow();
 
     const quint16 targetPort_;
     quint16 port_ = 0;
@@ -51,6 +53,9 @@ private:
     int delayMs_ = 0;
     bool resetWanted_ = false;
     bool ending_ = false;
+    quint64 changesWanted_ = 0;
+    quint64 changesTaken_ = 0;
+    std::condition_variable changesApplied_;
     std::atomic<int> connections_ = 0;
     std::thread thread_;
 };
