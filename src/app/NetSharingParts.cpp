@@ -25,6 +25,9 @@
 #include "checkin/StationsPanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <QDir>
 #include <QMenu>
 #include <QUuid>
@@ -405,7 +408,8 @@ void NetSharingParts::follow(const SharedNetSession::Update &update)
 }
 
 // The station's own net, before the joined one takes its place: its journal and a session
-// log of its lines stay in the journal folder, and the operator is told where.
+// log of its lines stay in the journal folder, and the operator is told where. The log is
+// written (and synced) on a pool thread: the net goes on meanwhile.
 void NetSharingParts::keepOwnNetAside()
 {
     const QString journal = sources_.journal.keepCopyAside(QStringLiteral("before-join-"));
@@ -417,14 +421,21 @@ void NetSharingParts::keepOwnNetAside()
     log.date = SessionLog::dateText(services_.clock.now().date());
     for (const JournalStation &station : sources_.journal.net().stations)
         log.stations.append(station.line);
-    const QString failure = SessionLogFile::write(logPath, log);
-    const QString kept = failure.isEmpty() ? logPath : journal;
-    qInfo("Shared net: this station's own net was kept as %s", qUtf8Printable(kept));
-    sources_.notices.showWarning(
-        QStringLiteral("This station's own net (%1 check-ins) was kept aside as %2%3")
-            .arg(sources_.journal.net().checkinsFigure())
-            .arg(QDir::toNativeSeparators(kept),
-                 failure.isEmpty() ? QStringLiteral("; File > Open opens it.") : QStringLiteral(" (its journal).")));
+    const int checkins = sources_.journal.net().checkinsFigure();
+    QPointer<NetSharingParts> self(this);
+    QThreadPool::globalInstance()->start([self, log, logPath, journal, checkins] {
+        const QString failure = SessionLogFile::write(logPath, log);
+        QMetaObject::invokeMethod(qApp, [self, failure, logPath, journal, checkins] {
+            const QString kept = failure.isEmpty() ? logPath : journal;
+            qInfo("Shared net: this station's own net was kept as %s", qUtf8Printable(kept));
+            if (self)
+                self->sources_.notices.showWarning(
+                    QStringLiteral("This station's own net (%1 check-ins) was kept aside as %2%3")
+                        .arg(checkins)
+                        .arg(QDir::toNativeSeparators(kept), failure.isEmpty() ? QStringLiteral("; File > Open opens it.")
+                                                                               : QStringLiteral(" (its journal).")));
+        });
+    });
 }
 
 void NetSharingParts::onOnlineChanged(bool online, const QString &reason)

@@ -544,12 +544,12 @@ void SharedNetWindowsTest::joiningWithOwnCheckinsAsks()
     }
     QTRY_COMPARE_WITH_TIMEOUT(callsOf(b), (QStringList{"K5ABC", "W5ABC"}), Wait);
     QCOMPARE(callsOf(a), (QStringList{"K5ABC", "W5ABC"}));
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(b.home.folders().journalFolder()).entryList({"before-join-*.log"}).size(), 1, Wait);
     const QStringList logs = QDir(b.home.folders().journalFolder()).entryList({"before-join-*.log"});
-    QCOMPARE(logs.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(b.w().noticeBar().warnings().join(u' ').contains(logs.first()), Wait);
     const SessionLogReading kept = SessionLogFile::read(b.home.folders().journalFolder() + u'/' + logs.first());
     QCOMPARE(kept.log.stations.size(), 2);
     QVERIFY(kept.log.stations.first().startsWith(" N5XYZ"));
-    QVERIFY(b.w().noticeBar().warnings().join(u' ').contains(logs.first()));
 }
 
 namespace {
