@@ -223,13 +223,19 @@ void NetJournal::recordSharedNet(qint64 netId, const QString &name, const QStrin
 
 void NetJournal::recordSharedSent(const JournalOutgoing &sent)
 {
+    note(sentEvent(sent, {}));
+}
+
+JournalEvent NetJournal::sentEvent(const JournalOutgoing &sent, const QDateTime &time)
+{
     JournalEvent event;
     event.type = JournalEvent::SharedSent;
+    event.time = time;
     event.text = sent.eventId;
     event.call = sent.kind;
     event.name = sent.subject;
     event.data = sent.body;
-    note(std::move(event));
+    return event;
 }
 
 void NetJournal::recordSharedConfirmed(const QString &eventId)
@@ -256,16 +262,8 @@ QList<JournalEvent> NetJournal::sharingEvents(const JournalSharing &sharing, con
     net.call = sharing.station;
     if (sharing.isShared())
         events.append(net);
-    for (const JournalOutgoing &sent : sharing.unconfirmed) {
-        JournalEvent event;
-        event.type = JournalEvent::SharedSent;
-        event.time = time;
-        event.text = sent.eventId;
-        event.call = sent.kind;
-        event.name = sent.subject;
-        event.data = sent.body;
-        events.append(event);
-    }
+    for (const JournalOutgoing &sent : sharing.unconfirmed)
+        events.append(sentEvent(sent, time));
     return events;
 }
 

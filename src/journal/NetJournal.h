@@ -132,6 +132,7 @@ private:
     // Records without telling recorded(): the sharing's own bookkeeping.
     void note(JournalEvent event);
     static QList<JournalEvent> sharingEvents(const JournalSharing &sharing, const QDateTime &time);
+    static JournalEvent sentEvent(const JournalOutgoing &sent, const QDateTime &time);
     // Applies the event and hands it to the writer; false when it was left out.
     bool write(const JournalEvent &event);
     QString whyNotWritten(const JournalEvent &event, qsizetype frameSize) const;

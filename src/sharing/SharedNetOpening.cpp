@@ -77,6 +77,24 @@ void addTraffic(QList<JournalEvent> &events, const JournalNet &net)
     }
 }
 
+void addUnknowns(QList<JournalEvent> &events, const JournalNet &net, const QDateTime &now)
+{
+    for (const QString &call : net.unknownCalls) {
+        JournalEvent unknown = eventOf(JournalEvent::Unknown, now);
+        unknown.call = call;
+        events.append(unknown);
+    }
+}
+
+void addRechecks(QList<JournalEvent> &events, const JournalNet &net)
+{
+    for (const auto &[call, at] : net.rechecks) {
+        JournalEvent duplicate = eventOf(JournalEvent::Duplicate, at);
+        duplicate.call = call;
+        events.append(duplicate);
+    }
+}
+
 } // namespace
 
 QList<JournalEvent> SharedNetOpening::eventsOf(const JournalNet &net, const QDateTime &now)
@@ -90,11 +108,7 @@ QList<JournalEvent> SharedNetOpening::eventsOf(const JournalNet &net, const QDat
     }
     addStations(events, net, now);
     addFlags(events, net, now);
-    for (const QString &call : net.unknownCalls) {
-        JournalEvent unknown = eventOf(JournalEvent::Unknown, now);
-        unknown.call = call;
-        events.append(unknown);
-    }
+    addUnknowns(events, net, now);
     for (const auto &[which, tally] : {std::pair(QStringLiteral("E"), net.powerE), std::pair(QStringLiteral("C"), net.powerC)}) {
         if (!tally)
             continue;
@@ -103,11 +117,7 @@ QList<JournalEvent> SharedNetOpening::eventsOf(const JournalNet &net, const QDat
         power.number = tally;
         events.append(power);
     }
-    for (const auto &[call, at] : net.rechecks) {
-        JournalEvent duplicate = eventOf(JournalEvent::Duplicate, at);
-        duplicate.call = call;
-        events.append(duplicate);
-    }
+    addRechecks(events, net);
     addTraffic(events, net);
     if (net.frequencyHz || !net.mode.isEmpty()) {
         JournalEvent radio = eventOf(JournalEvent::Radio, now);
@@ -140,16 +150,8 @@ QList<JournalEvent> SharedNetOpening::broughtIn(const JournalNet &net, const QDa
         flags.call = station.flags.relayCall();
         events.append(flags);
     }
-    for (const QString &call : net.unknownCalls) {
-        JournalEvent unknown = eventOf(JournalEvent::Unknown, now);
-        unknown.call = call;
-        events.append(unknown);
-    }
-    for (const auto &[call, at] : net.rechecks) {
-        JournalEvent duplicate = eventOf(JournalEvent::Duplicate, at);
-        duplicate.call = call;
-        events.append(duplicate);
-    }
+    addUnknowns(events, net, now);
+    addRechecks(events, net);
     addTraffic(events, net);
     return events;
 }
