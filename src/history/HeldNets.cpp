@@ -40,11 +40,11 @@ QString HeldNets::hold(const HistoryNet &net, bool lastWrite) const
     if (folder_.isEmpty())
         return {};
     if (!QDir().mkpath(folder_))
-        return QStringLiteral("The folder %1 for nets waiting for the history cannot be made.").arg(folder_);
+        return notKept() + QStringLiteral(": the folder %1 cannot be made.").arg(folder_);
     const QJsonObject held{{"history", history_}, {"lastWrite", lastWrite}, {"net", HistoryNetJson::toJson(net)}};
     QSaveFile file(pathOf(net.key));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(held).toJson(QJsonDocument::Compact)) < 0 || !file.commit())
-        return QStringLiteral("The net could not be kept in %1 until the history takes it: %2").arg(file.fileName(), file.errorString());
+        return notKept() + QStringLiteral(" in %1: %2").arg(file.fileName(), file.errorString());
     return {};
 }
 

@@ -34,6 +34,9 @@ public:
 
     // Keeps the net on disk; the failure's message, or nothing.
     QString hold(const HistoryNet &net, bool lastWrite) const;
+    // How hold()'s failures begin: a net neither written nor kept is told even where a
+    // failure of the history alone was told already.
+    static QString notKept() { return QStringLiteral("The net could not be kept until the history takes it"); }
     // The history has the net: its file goes.
     void release(const QString &key) const;
     // The nets held for this history; files held for another are left as they are.

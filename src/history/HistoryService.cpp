@@ -69,9 +69,11 @@ void HistoryService::saveNet(const HistoryNet &net, bool lastWrite)
 
 void HistoryService::tellWrite(const QString &failure)
 {
+    // A failure is told once until a write succeeds; a net that could not be kept on disk
+    // either is told whenever it happens.
     if (failure.isEmpty()) {
         failureTold_ = false;
-    } else if (!failureTold_) {
+    } else if (!failureTold_ || failure.contains(HeldNets::notKept())) {
         failureTold_ = true;
         emit writeFailed(failure);
     }

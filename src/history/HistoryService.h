@@ -68,7 +68,7 @@ public:
 
 signals:
     // A net could not be written: the message names the database and what failed. Told
-    // once until a write succeeds again.
+    // once until a write succeeds again, and again whenever a net could not be kept on disk either.
     void writeFailed(const QString &message);
     // The server wants a password it was not given (or refused the one given): its words.
     // Told once until setPassword().

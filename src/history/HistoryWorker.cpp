@@ -75,11 +75,11 @@ QString HistoryWorker::writeUnsaved(HistoryDatabase &db)
 {
     for (auto it = unsaved_.begin(); it != unsaved_.end();) {
         if (!db.saveNet(it->net, it->lastWrite)) {
-            const QString failure = db.errorText();
+            // A net neither written nor kept on disk is said with the failure, for the operator.
+            QString failure = db.errorText();
             for (const HeldNets::Held &held : std::as_const(unsaved_)) {
-                const QString kept = held_.hold(held.net, held.lastWrite);
-                if (!kept.isEmpty())
-                    qWarning("%s", qUtf8Printable(kept));
+                if (const QString kept = held_.hold(held.net, held.lastWrite); !kept.isEmpty())
+                    failure += u' ' + kept;
             }
             return failure;
         }

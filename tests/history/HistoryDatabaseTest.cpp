@@ -1226,3 +1226,34 @@ void PostgresHistoryTest::anOpeningThatHangsIsCutAtTheEnd()
     const QString problem = endProblem(history, HistoryService::EndLimitMs + 500);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
+
+// A net's end that can be neither written (the server refuses) nor kept on disk (a file
+// stands where the folder would be made): the operator hears both, nothing says it was kept.
+void PostgresHistoryTest::aNetThatCannotBeKeptIsToldAndTheEarlierCopyStays()
+{
+    HistoryLocation location = freshLocation();
+    QVERIFY(HistoryDatabase(location).open());
+    FaultProxy proxy(quint16(location.port));
+    location.host = QStringLiteral("127.0.0.1");
+    location.port = proxy.port();
+    QTemporaryDir home;
+    const QString blocked = home.filePath(QStringLiteral("not-a-folder"));
+    {
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+    }
+    proxy.refuse();
+    HistoryService history(location, blocked + QStringLiteral("/history-held"));
+    QSignalSpy failed(&history, &HistoryService::writeFailed);
+    history.saveNet(everyPartNet(at(2026, 12, 10)), true);
+    QVERIFY(history.waitForIdle(20000));
+    QCOMPARE(failed.count(), 1);
+    const QString told = failed.first().first().toString();
+    QVERIFY2(told.contains("Connection refused") && told.contains(HeldNets::notKept()), qPrintable(told));
+    history.saveNet(everyPartNet(at(2026, 12, 10)), true);
+    QVERIFY(history.waitForIdle(20000));
+    QCOMPARE(failed.count(), 2);   // not kept again: told again
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("x"));
+}

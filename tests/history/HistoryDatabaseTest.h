@@ -72,6 +72,7 @@ private slots:
     void anOpeningThatHangsIsCutAtTheEnd();
     void aPasswordGivenDuringTheRunIsUsed();
     void aStaleCopyWaitingOnTheRowUndoesNoCountedEnd();
+    void aNetThatCannotBeKeptIsToldAndTheEarlierCopyStays();
     void anEndTheServerRefusedIsWrittenAtTheNextStart();
 
 private:
