@@ -10,6 +10,16 @@ JournalEvent eventOf(JournalEvent::Type type, const QDateTime &time)
     return event;
 }
 
+JournalEvent checkinOf(const JournalStation &station, const QDateTime &now)
+{
+    JournalEvent checkin = eventOf(JournalEvent::Checkin, station.checkedInAt.isValid() ? station.checkedInAt : now);
+    checkin.number = station.record;
+    checkin.call = station.call;
+    checkin.name = station.name;
+    checkin.qth = station.qth;
+    return checkin;
+}
+
 bool namesOnlyMembers(const QList<JournalStation> &stations)
 {
     return std::all_of(stations.begin(), stations.end(), [](const JournalStation &s) { return s.isMember(); });
@@ -30,12 +40,7 @@ void addStations(QList<JournalEvent> &events, const JournalNet &net, const QDate
             events.append(eventOf(JournalEvent::LastCall, net.lastCallAt));
             lastCallGiven = true;
         }
-        JournalEvent checkin = eventOf(JournalEvent::Checkin, station.checkedInAt.isValid() ? station.checkedInAt : now);
-        checkin.number = station.record;
-        checkin.call = station.call;
-        checkin.name = station.name;
-        checkin.qth = station.qth;
-        events.append(checkin);
+        events.append(checkinOf(station, now));
     }
     if (!lastCallGiven)
         events.append(eventOf(JournalEvent::LastCall, net.lastCallAt));
@@ -135,12 +140,7 @@ QList<JournalEvent> SharedNetOpening::broughtIn(const JournalNet &net, const QDa
     for (const JournalStation &station : net.stations) {
         if (station.call.isEmpty())
             continue;   // a line of an opened log that names no call has nothing to check in
-        JournalEvent checkin = eventOf(JournalEvent::Checkin, station.checkedInAt.isValid() ? station.checkedInAt : now);
-        checkin.number = station.record;
-        checkin.call = station.call;
-        checkin.name = station.name;
-        checkin.qth = station.qth;
-        events.append(checkin);
+        events.append(checkinOf(station, now));
         ++lines;
         if (station.flags.codes().isEmpty())
             continue;
